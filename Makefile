@@ -1,0 +1,38 @@
+# A thin front for the CMake presets. Every target installs the Debian packages that it lacks.
+
+JOBS ?= $(shell nproc)
+
+# $(call build,PRESET[,TARGET...]) and $(call check,PRESET)
+build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
+        cmake --build build/$(1) -j$(JOBS) $(if $(2),--target $(2))
+check = ctest --test-dir build/$(1) -j$(JOBS) --timeout 300 --output-on-failure --no-tests=error
+
+.PHONY: all test lint format windows clean
+.NOTPARALLEL:
+
+all:
+	@scripts/install-packages build
+	$(call build,release)
+
+test: all
+	@scripts/install-packages test
+	$(call check,release)
+	$(call build,sanitize)
+	$(call check,sanitize)
+
+lint:
+	@scripts/install-packages build lint
+	scripts/lint
+
+format:
+	@scripts/install-packages lint
+	scripts/lint --format
+
+windows:
+	@scripts/install-packages windows
+	$(call build,windows-x86)
+	$(call build,windows-x64)
+	scripts/wine-run --around $(call check,windows-x64)
+
+clean:
+	rm -rf build

@@ -1,0 +1,77 @@
+# The kinds of target that the project has. A target takes every source under its folder.
+
+function(tsdb_sources out folder)
+  get_filename_component(folder ${folder} ABSOLUTE)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.c)
+  if(NOT sources)
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    file(CONFIGURE OUTPUT ${sources} CONTENT "")
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Adds every subfolder of `parent` that has a CMakeLists.txt.
+function(tsdb_add_subdirectories parent)
+  get_filename_component(parent ${parent} ABSOLUTE)
+  file(GLOB lists CONFIGURE_DEPENDS ${parent}/*/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    get_filename_component(folder ${list} DIRECTORY)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()
+
+# tsdb_add_library(<name> <folder> [<library>...]): a static library.
+function(tsdb_add_library name folder)
+  tsdb_sources(sources ${folder})
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC tsdb_headers ${ARGN})
+endfunction()
+
+# tsdb_add_module(<name> <file name> SOURCES <file>... [EXPORTS <.def file>] [LINK <library>...]):
+# a library that is loaded at run time under exactly that file name. With EXPORTS it exports the
+# names listed there, undecorated, and nothing else.
+function(tsdb_add_module name file_name)
+  cmake_parse_arguments(arg "" EXPORTS "SOURCES;LINK" ${ARGN})
+  add_library(${name} MODULE ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE tsdb_headers ${arg_LINK})
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX "" OUTPUT_NAME ${file_name})
+  if(NOT arg_EXPORTS)
+    return()
+  endif()
+
+  get_filename_component(exports ${arg_EXPORTS} ABSOLUTE)
+  if(WIN32)
+    target_sources(${name} PRIVATE ${exports})
+    target_link_options(${name} PRIVATE LINKER:--enable-stdcall-fixup)
+  else()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${exports})
+    file(STRINGS ${exports} names REGEX "^ +[A-Za-z]")
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+    file(CONFIGURE OUTPUT ${script} CONTENT "{ global: @names@; local: *; };\n" @ONLY)
+    target_link_options(${name} PRIVATE LINKER:--version-script=${script})
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${script})
+  endif()
+endfunction()
+
+# tsdb_add_tests(<name> <folder> [LINK <library>...] [LOADS <module>...]): a GoogleTest program.
+function(tsdb_add_tests name folder)
+  cmake_parse_arguments(arg "" "" "LINK;LOADS" ${ARGN})
+  tsdb_sources(sources ${folder})
+  add_executable(${name} ${sources})
+  foreach(library IN LISTS arg_LINK)
+    target_link_libraries(${name} PRIVATE $<TARGET_NAME_IF_EXISTS:${library}>)
+  endforeach()
+  target_link_libraries(${name} PRIVATE tsdb_headers test_headers GTest::gtest_main)
+  foreach(module IN LISTS arg_LOADS)
+    if(TARGET ${module})
+      add_dependencies(${name} ${module})
+    endif()
+  endforeach()
+  # Optimising the tests themselves would only slow the build.
+  target_compile_options(${name} PRIVATE -O0)
+  if(WIN32)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  endif()
+endfunction()
