@@ -35,6 +35,8 @@ endif()
 if(TSDB_SANITIZERS)
   add_compile_options(-fsanitize=${TSDB_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
+  # A COM object comes from another library, whose type information is hidden.
+  add_compile_options(-fno-sanitize=vptr)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${TSDB_SANITIZERS})
 endif()
