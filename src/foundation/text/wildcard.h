@@ -1,0 +1,17 @@
+// Matching a whole text against a pattern, in O(text x pattern) time and without allocating.
+// An escape makes the next character literal; one that ends the pattern matches itself.
+#pragma once
+
+#include <string_view>
+
+namespace tsdb {
+
+// '*' matches any run, '?' any one character, and the escape is a backslash.
+bool CKWildcardMatch(std::u16string_view text, std::u16string_view pattern, bool caseSensitive);
+bool CKWildcardMatchExact(std::u16string_view text, std::u16string_view pattern);
+
+// The same with wildcards and an escape of the caller's choice.
+bool CKLikeMatch(std::u16string_view text, std::u16string_view pattern, bool caseSensitive,
+                 char16_t singleWildcard, char16_t multiWildcard, char16_t escape);
+
+}  // namespace tsdb
