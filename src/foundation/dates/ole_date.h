@@ -1,0 +1,22 @@
+// OLE dates: days since 30 December 1899, with the time of day as the fraction. The fraction counts
+// forward from midnight whatever the sign, so -1.25 is 06:00 on 29 December.
+#pragma once
+
+#include <optional>
+
+#include "foundation/dates/date_time.h"
+
+namespace tsdb {
+
+struct CKPreciseDateTime {
+  CKDay day = 0;
+  CKSeconds seconds = 0;
+  int milliseconds = 0;
+
+  bool operator==(const CKPreciseDateTime&) const = default;
+};
+
+// Rounds to the millisecond. None for NaN and outside the years 100 to 9999.
+std::optional<CKPreciseDateTime> CKSplitVariantDate(double date);
+
+}  // namespace tsdb
