@@ -1,0 +1,34 @@
+// The root of the driver's classes.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/messages/status.h"
+
+namespace tsdb {
+
+class CArchive;
+class CKObjectWithDependencies;
+
+// What a notification says about its sender.
+enum class UpdateHint : std::uint16_t {
+  kBeingDeleted = 2,  // the dependent must stop using the sender
+};
+
+class CKObject {
+ public:
+  virtual ~CKObject() = default;
+
+  // Calls SerializeStatus and raises its failure as an exception.
+  virtual void Serialize(CArchive& archive);
+  virtual Status SerializeStatus(CArchive& /*archive*/) { return kOk; }
+
+  // Hears from an object of which this one is a dependent. `data` goes with the hint.
+  virtual void Update(CKObjectWithDependencies& /*sender*/, UpdateHint /*hint*/,
+                      std::intptr_t /*data*/) {}
+
+  // Identity, unless a class compares by content.
+  virtual bool IsEqual(const CKObject& other) const { return this == &other; }
+};
+
+}  // namespace tsdb
