@@ -1,0 +1,64 @@
+// A table of a PC database, read through a file driver.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "dictionary/physical/physical_table.h"
+
+namespace tsdb {
+
+// The user under whom a folder's tables are opened.
+struct PhysicalSessionInfo {
+  KStringW userId;
+  KStringW password;
+  bool flag = false;
+};
+
+// How a file's data are reached.
+struct FileAccess {
+  std::int32_t kindCode = 0;
+  KStringW driverDllName;
+  std::optional<PhysicalSessionInfo> session;
+};
+
+class PhysicalDBTable : public PhysicalTable {
+ public:
+  PhysicalDBTable(PhysicalDictionary& owner, std::int32_t id) : PhysicalTable(owner, id) {}
+  PhysicalDBTable(PhysicalDictionary& owner, LocationInfo location, const FileAccess& access,
+                  std::int32_t id);
+
+  PhysicalTableKind GetKind() const override { return PhysicalTableKind::kFile; }
+  std::unique_ptr<PhysicalTable> Clone(std::int32_t id) const override;
+  bool IsJetOrDao() const override;
+  bool MakeRelative(std::u16string_view baseFolder) override;
+  const PhysicalSessionInfo* GetSessionInfo() const override {
+    return session_ ? &*session_ : nullptr;
+  }
+
+  std::int32_t GetKindCode() const { return kindCode_; }
+
+  // Kept in memory only.
+  const KStringW& GetPassword() const { return password_; }
+  void SetPassword(std::u16string_view password) { password_ = password; }
+
+ protected:
+  void AdaptToDriver(PhysicalField& field) const override;
+
+  FileAccess GetAccess() const { return {kindCode_, GetDriverDllName(), session_}; }
+  void SetSessionUser(std::u16string_view userId) { session_ = PhysicalSessionInfo{userId}; }
+
+  // The second location of the kinds below, which is stored as a full path and a relative location.
+  static LocationInfo MakeDataLocation(std::u16string_view path, std::u16string_view relative);
+  static bool LoadDataLocation(TLVDescriptor& stream, LocationInfo& location);
+  static bool SaveDataLocation(TLVDescriptor& stream, const LocationInfo& location);
+
+ private:
+  std::int32_t kindCode_ = 0;
+  std::optional<PhysicalSessionInfo> session_;
+  KStringW password_;
+};
+
+}  // namespace tsdb

@@ -1,0 +1,90 @@
+// One column of a physical table.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "dictionary/physical/driver_field_record.h"
+#include "foundation/objects/dependents.h"
+#include "foundation/text/kstring.h"
+#include "tsdb/value_types.h"
+
+namespace tsdb {
+
+class PhysicalTable;
+class TLVDescriptor;
+struct PhysicalFieldRow;
+
+// The column as its database stores it.
+struct PhysicalPrivateFieldInfo {
+  std::uint16_t nativeType = 0;
+  std::uint16_t nativeOffset = 0;
+  std::uint16_t nativeLength = 0;
+  std::uint16_t decimalPlaces = 0;
+};
+
+struct PhysicalFieldInfo {
+  KStringW name;
+  KStringW prefix;  // the table's alias
+  DbValueType valueType = kDbString;
+  std::uint16_t byteLength = 0;
+  std::uint16_t fileType = 1;
+  KStringW picture;
+  std::uint16_t alignment = 0;
+  bool sortable = false;
+  PhysicalPrivateFieldInfo privateInfo;
+};
+
+class PhysicalField : public CKObjectWithID {
+ public:
+  // Id 0 takes the dictionary's next. The field is not added to the table.
+  PhysicalField(PhysicalTable& table, std::int32_t id) : PhysicalField(table, {}, id) {}
+  PhysicalField(PhysicalTable& table, PhysicalFieldInfo info, std::int32_t id);
+  // Of the same table and with the same information; without help text, uses and flag.
+  PhysicalField(const PhysicalField& other, std::int32_t id)
+      : PhysicalField(*other.table_, other.info_, id) {}
+  PhysicalField(const PhysicalField&) = delete;
+  PhysicalField& operator=(const PhysicalField&) = delete;
+
+  PhysicalTable& GetTable() const { return *table_; }
+  // Also makes the table's alias the prefix, and answers whether that changed it.
+  bool SetTable(PhysicalTable& table);
+
+  const PhysicalFieldInfo& GetFieldInfo() const { return info_; }
+  PhysicalFieldInfo& GetFieldInfo() { return info_; }
+
+  const KStringW& GetName() const { return info_.name; }
+  KStringW GetNameCopy() const { return info_.name; }
+  // "alias.name"; the second with the alias under which the query engine knows the table.
+  KStringW GetQualifiedName() const;
+  KStringW GetSafeQualifiedName() const;
+  // "[name]" becomes "name".
+  void StripBrackets();
+
+  const KStringW& GetHelpText() const { return helpText_; }
+  void SetHelpText(std::u16string_view text) { helpText_ = text; }
+
+  // Count the dictionary fields that stand for this one. Release answers those that are left.
+  void Retain() { ++useCount_; }
+  std::uint32_t Release() { return useCount_ == 0 ? 0 : --useCount_; }
+
+  // Set while a selected dictionary field stands for this one.
+  bool GetFlag() const { return flag_; }
+  void SetFlag(bool flag) { flag_ = flag; }
+
+  void DescribeToDriver(DriverFieldRecord& record) const;
+  static void ClearDriverRecord(DriverFieldRecord& record);
+
+  void LoadFromRecord(const PhysicalFieldRow& row);
+  [[nodiscard]] bool LoadFromStream(TLVDescriptor& stream);
+  [[nodiscard]] bool SaveToStream(TLVDescriptor& stream) const;
+
+ private:
+  PhysicalTable* table_;
+  PhysicalFieldInfo info_;
+  KStringW helpText_;
+  std::uint32_t useCount_ = 0;
+  bool flag_ = false;
+};
+
+}  // namespace tsdb
