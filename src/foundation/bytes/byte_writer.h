@@ -1,6 +1,7 @@
 // The one way out for stored bytes: little-endian fields, appended in order.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +41,8 @@ class ByteWriter {
   }
 
   ByteWriter& Bytes(ByteSpan bytes) {
-    for (const std::uint8_t byte : bytes) bytes_.push_back(byte);
+    Zeros(bytes.size());
+    std::copy_backward(bytes.begin(), bytes.end(), bytes_.end());
     return *this;
   }
 

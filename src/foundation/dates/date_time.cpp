@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/system/clock.h"
+
 namespace tsdb {
 namespace {
 
@@ -42,6 +44,23 @@ CKDateTime CKSplitFractionalDay(double days) {
   double whole = 0;
   const double fraction = std::modf(days, &whole);
   return {ClampToDay(whole), static_cast<CKSeconds>(fraction * kSecondsPerDay)};
+}
+
+CKDate CKCurrentDate() {
+  const SYSTEMTIME now = LocalTimeNow();
+  return {now.wYear, now.wMonth, now.wDay};
+}
+
+CKTime CKCurrentTime() {
+  const SYSTEMTIME now = LocalTimeNow();
+  return {now.wHour, now.wMinute, now.wSecond};
+}
+
+CKDay CKCurrentDay() { return CKDateToDay(CKCurrentDate()); }
+
+CKSeconds CKCurrentSeconds() {
+  const CKTime now = CKCurrentTime();
+  return CKTimeToSeconds(now.hours, now.minutes, now.seconds);
 }
 
 }  // namespace tsdb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "foundation/text/hexadecimal.h"
 #include "foundation/variants/variant_types.h"
 #include "platform/com/com_ptr.h"
 
@@ -95,12 +96,8 @@ HRESULT CKSafeArrayToVariantArray(SAFEARRAY*& array, VARTYPE elementType) {
 HRESULT CKVariantBytesToHex(VARIANT& value) {
   if (value.vt != (VT_ARRAY | VT_UI1)) return E_INVALIDARG;
   return CatchComErrors([&] {
-    constexpr std::u16string_view kDigits = u"0123456789abcdef";
     KStringW text;
-    for (const BYTE byte : SafeArrayElements<BYTE>(value.parray)) {
-      text += kDigits[byte / 16];
-      text += kDigits[byte % 16];
-    }
+    for (const BYTE byte : SafeArrayElements<BYTE>(value.parray)) text += CKFormatHex(byte, 2);
 
     Variant hex = Variant::Text(text);
     ThrowIfFailed(VariantClear(&value));
