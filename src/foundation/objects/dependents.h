@@ -12,6 +12,8 @@ namespace tsdb {
 // own destructor.
 class CKObjectWithDependencies : public CKObject {
  public:
+  TSDB_RUNTIME_CLASS(CKObjectWithDependencies, CKObject);
+
   // A dependent added twice is notified twice. It is not owned.
   void AddDependent(CKObject& dependent) { dependents_.Add(&dependent); }
   // Removes the first occurrence, if there is one.
@@ -28,6 +30,8 @@ class CKObjectWithDependencies : public CKObject {
 // What the id means is up to each subclass.
 class CKObjectWithID : public CKObjectWithDependencies {
  public:
+  TSDB_RUNTIME_CLASS(CKObjectWithID, CKObjectWithDependencies);
+
   explicit CKObjectWithID(std::int32_t id) : id_(id) {}
 
   virtual std::int32_t GetID() const { return id_; }

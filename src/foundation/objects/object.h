@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "foundation/messages/status.h"
+#include "platform/classlib/object.h"
 
 namespace tsdb {
 
-class CArchive;
 class CKObjectWithDependencies;
 
 // What a notification says about its sender.
@@ -15,12 +15,12 @@ enum class UpdateHint : std::uint16_t {
   kBeingDeleted = 2,  // the dependent must stop using the sender
 };
 
-class CKObject {
+class CKObject : public CObject {
  public:
-  virtual ~CKObject() = default;
+  TSDB_RUNTIME_CLASS(CKObject, CObject);
 
   // Calls SerializeStatus and raises its failure as an exception.
-  virtual void Serialize(CArchive& archive);
+  void Serialize(CArchive& archive) override;
   virtual Status SerializeStatus(CArchive& /*archive*/) { return kOk; }
 
   // Hears from an object of which this one is a dependent. `data` goes with the hint.

@@ -30,6 +30,9 @@ constexpr std::size_t CKNewlineLength(std::u16string_view text) {
   return text.size() > 1 && CKIsNewline(text[1]) && text[1] != text[0] ? 2 : 1;
 }
 
+// The units of the first character, with whatever the system joins to it; 0 for an empty text.
+std::size_t CKCharLength(std::u16string_view text);
+
 // The unit at the index; 0 at or past the end.
 constexpr char16_t CKCharAt(std::u16string_view text, std::size_t index) {
   return index < text.size() ? text[index] : u'\0';

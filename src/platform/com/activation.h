@@ -18,6 +18,7 @@ inline constexpr DWORD REGCLS_MULTIPLEUSE = 1;
 extern "C" {
 // The host brackets each thread's use of COM with these two.
 PLATFORM_API HRESULT WINAPI CoInitialize(void* reserved);
+PLATFORM_API HRESULT WINAPI OleInitialize(void* reserved);
 PLATFORM_API void WINAPI CoUninitialize();
 
 // Holds a reference to `factory` until the cookie is revoked.
