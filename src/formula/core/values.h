@@ -17,6 +17,12 @@ inline constexpr CKDay kNullDate = kInvalidDay;
 inline constexpr CKSeconds kNullTime = kInvalidSeconds;
 inline constexpr CKDateTime kNullDateTime = {kNullDate, kNullTime};
 
+// Whether a day lies in the years 1 to 9999, as every date that a formula computes must.
+constexpr bool FLIsDayInRange(std::int64_t day) {
+  constexpr CKDay kFirstDay = 1721423;
+  return day >= kFirstDay && day <= kLastDay;
+}
+
 inline constexpr std::size_t kMaxStringLength = 65534;
 // The bytes of the longest string with its terminator.
 inline constexpr std::int32_t kMaxStringSize = (kMaxStringLength + 1) * sizeof(char16_t);
