@@ -32,6 +32,10 @@ inline bool CKEqualNoCase(std::u16string_view a, std::u16string_view b) {
 bool CKStartsWith(std::u16string_view text, std::u16string_view prefix, bool caseSensitive);
 bool CKEndsWith(std::u16string_view text, std::u16string_view suffix, bool caseSensitive);
 
+// The same two under the names that the string utilities use.
+inline constexpr auto& CKStrStartsWith = CKStartsWith;
+inline constexpr auto& CKStrEndsWith = CKEndsWith;
+
 // The index of the first match. A whole word has no letter directly before or after it.
 std::optional<std::size_t> CKFindText(std::u16string_view text, std::u16string_view pattern,
                                       bool caseSensitive, bool wholeWord);
