@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/model/object_id.h"
 #include "foundation/bytes/byte_span.h"
 #include "foundation/objects/dependents.h"
 #include "foundation/text/kstring.h"
@@ -20,8 +21,8 @@ class PhysicalParam : public CKObjectWithID {
  public:
   static constexpr std::size_t kMaxNameLength = 63;
 
-  // Id 0 takes the dictionary's next. The parameter is not added to the table.
-  PhysicalParam(PhysicalSQLTable& table, std::int32_t id);
+  // kNewObjectId takes the dictionary's next. The parameter is not added to the table.
+  PhysicalParam(PhysicalSQLTable& table, ObjectId id);
   PhysicalParam(const PhysicalParam&) = delete;
   PhysicalParam& operator=(const PhysicalParam&) = delete;
 

@@ -26,12 +26,12 @@ struct FileAccess {
 
 class PhysicalDBTable : public PhysicalTable {
  public:
-  PhysicalDBTable(PhysicalDictionary& owner, std::int32_t id) : PhysicalTable(owner, id) {}
+  PhysicalDBTable(PhysicalDictionary& owner, ObjectId id) : PhysicalTable(owner, id) {}
   PhysicalDBTable(PhysicalDictionary& owner, LocationInfo location, const FileAccess& access,
-                  std::int32_t id);
+                  ObjectId id);
 
   PhysicalTableKind GetKind() const override { return PhysicalTableKind::kFile; }
-  std::unique_ptr<PhysicalTable> Clone(std::int32_t id) const override;
+  std::unique_ptr<PhysicalTable> Clone(ObjectId id) const override;
   bool IsJetOrDao() const override;
   bool MakeRelative(std::u16string_view baseFolder) override;
   const PhysicalSessionInfo* GetSessionInfo() const override {

@@ -7,15 +7,15 @@ namespace tsdb {
 
 class PhysicalDictTable : public PhysicalDBTable {
  public:
-  PhysicalDictTable(PhysicalDictionary& owner, std::int32_t id) : PhysicalDBTable(owner, id) {}
+  PhysicalDictTable(PhysicalDictionary& owner, ObjectId id) : PhysicalDBTable(owner, id) {}
   // The name in the other dictionary also becomes the alias.
   PhysicalDictTable(PhysicalDictionary& owner, std::u16string_view path, const FileAccess& access,
                     std::u16string_view otherTableName, std::u16string_view dictionaryPath,
-                    std::int32_t kindValue, std::int32_t id);
+                    std::int32_t kindValue, ObjectId id);
 
   PhysicalTableKind GetKind() const override { return PhysicalTableKind::kDictionary; }
   PhysicalDictTable* AsDictTable() override { return this; }
-  std::unique_ptr<PhysicalTable> Clone(std::int32_t id) const override;
+  std::unique_ptr<PhysicalTable> Clone(ObjectId id) const override;
   KStringW GetDriverTableName() const override { return otherTableName_; }
   const LocationInfo& GetDataLocation() const override { return dictLocation_; }
   // Only a table with a file name of its own can move.

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "dictionary/physical/owned_list.h"
+#include "dictionary/physical/indexed_list.h"
 #include "dictionary/physical/physical_table.h"
 #include "foundation/objects/object.h"
 
@@ -29,20 +29,21 @@ class PhysicalDictionary : public CKObject {
   KestrelDictionary& GetDictionary() const { return dictionary_; }
   KStringW GetDictionaryFolder() const;
   void SetModified();
+  ObjectId ResolveObjectId(ObjectId id);
 
   // Getters and finders answer null where there is none; of several, the first.
-  OwnedList<PhysicalTable>::Items GetTableList() const { return tables_.items(); }
+  const MemberList<PhysicalTable>& GetTableList() const { return tables_.members(); }
   std::size_t GetTableCount() const { return tables_.size(); }
   PhysicalTable* GetTable(std::size_t position) const { return tables_.At(position); }
-  PhysicalTable* FindTableById(std::int32_t id) const { return tables_.FindById(id); }
+  PhysicalTable* FindTableById(ObjectId id) const { return tables_.FindById(id); }
   PhysicalTable* FindTableByName(std::u16string_view name, NameKind kind) const;
   PhysicalTable& AddTable(std::unique_ptr<PhysicalTable> table);
   std::unique_ptr<PhysicalTable> RemoveTable(const PhysicalTable& table);
 
   // Loads one table after the other until one has the field.
-  PhysicalField* FindFieldById(std::int32_t id);
+  PhysicalField* FindFieldById(ObjectId id);
   // Asks ptf, which must be open, whose field it is, and loads only that table.
-  PhysicalField* FindStoredFieldById(std::int32_t id);
+  PhysicalField* FindStoredFieldById(ObjectId id);
 
   // Add a table for each row of ptb, which must be open as must psv; or for each table that comes
   // next in the stream. The tables read before a failure stay.
@@ -53,13 +54,13 @@ class PhysicalDictionary : public CKObject {
   // itself counts.
   std::size_t CountTablesLike(const PhysicalTable& table) const;
 
-  // Move the tables that lie in `oldFolder`, or without it all that can move, to `folder`.
-  void SetLocationAll(std::u16string_view folder, std::optional<std::u16string_view> oldFolder);
+  // Move the tables that lie in `oldFolder`, or without it all that can move, to `folder`. The
+  // arguments are copies, since they may be the locations of the very tables that move.
+  void SetLocationAll(KStringW folder, std::optional<KStringW> oldFolder);
   // The same for the other dictionaries in which tables live.
-  void SetDictFolderAll(std::u16string_view folder, std::optional<std::u16string_view> oldFolder);
+  void SetDictFolderAll(KStringW folder, std::optional<KStringW> oldFolder);
   // Points the folder tables of one folder at another.
-  void SetDirLocationAll(std::u16string_view absoluteLocation, std::u16string_view fileName,
-                         std::u16string_view oldAbsoluteLocation, std::u16string_view oldFileName);
+  void SetDirLocationAll(LocationInfo folder, LocationInfo oldFolder);
   // Runs UpdateFromLogonRecord on the SQL tables of a server or, for null, on all.
   [[nodiscard]] bool UpdateSqlLogonAll(std::int32_t tableNumber, const SQLServerInfo* server);
   // Makes the tables' locations relative to the dictionary's folder.
@@ -67,9 +68,9 @@ class PhysicalDictionary : public CKObject {
 
  private:
   KestrelDictionary& dictionary_;
-  OwnedList<PhysicalTable> tables_;
+  IndexedList<PhysicalTable> tables_;
   // Where FindFieldById looks first: by a field's id, the id of the table that brought it along.
-  std::unordered_map<std::int32_t, std::int32_t> tableOfField_;
+  std::unordered_map<ObjectId, ObjectId> tableOfField_;
 };
 
 }  // namespace tsdb

@@ -7,15 +7,15 @@ namespace tsdb {
 
 class PhysicalDirTable : public PhysicalDBTable {
  public:
-  PhysicalDirTable(PhysicalDictionary& owner, std::int32_t id) : PhysicalDBTable(owner, id) {}
+  PhysicalDirTable(PhysicalDictionary& owner, ObjectId id) : PhysicalDBTable(owner, id) {}
   // `path` is kept whole.
   PhysicalDirTable(PhysicalDictionary& owner, std::u16string_view path, const FileAccess& access,
                    std::u16string_view folderPath, std::u16string_view dirText,
-                   std::int32_t kindValue, std::int32_t id);
+                   std::int32_t kindValue, ObjectId id);
 
   PhysicalTableKind GetKind() const override { return PhysicalTableKind::kFolder; }
   PhysicalDirTable* AsDirTable() override { return this; }
-  std::unique_ptr<PhysicalTable> Clone(std::int32_t id) const override;
+  std::unique_ptr<PhysicalTable> Clone(ObjectId id) const override;
   const LocationInfo& GetDataLocation() const override { return folderLocation_; }
   bool MakeRelative(std::u16string_view baseFolder) override;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dictionary/model/object_id.h"
 #include "dictionary/physical/driver_field_record.h"
 #include "foundation/objects/dependents.h"
 #include "foundation/text/kstring.h"
@@ -37,11 +38,11 @@ struct PhysicalFieldInfo {
 
 class PhysicalField : public CKObjectWithID {
  public:
-  // Id 0 takes the dictionary's next. The field is not added to the table.
-  PhysicalField(PhysicalTable& table, std::int32_t id) : PhysicalField(table, {}, id) {}
-  PhysicalField(PhysicalTable& table, PhysicalFieldInfo info, std::int32_t id);
+  // kNewObjectId takes the dictionary's next. The field is not added to the table.
+  PhysicalField(PhysicalTable& table, ObjectId id) : PhysicalField(table, {}, id) {}
+  PhysicalField(PhysicalTable& table, PhysicalFieldInfo info, ObjectId id);
   // Of the same table and with the same information; without help text, uses and flag.
-  PhysicalField(const PhysicalField& other, std::int32_t id)
+  PhysicalField(const PhysicalField& other, ObjectId id)
       : PhysicalField(*other.table_, other.info_, id) {}
   PhysicalField(const PhysicalField&) = delete;
   PhysicalField& operator=(const PhysicalField&) = delete;

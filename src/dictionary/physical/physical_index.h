@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dictionary/model/object_id.h"
 #include "foundation/objects/dependents.h"
 #include "foundation/text/kstring.h"
 
@@ -42,10 +43,10 @@ class PhysicalIndex : public CKObjectWithID {
   // The most key fields that the dictionary stream has room for.
   static constexpr std::size_t kMaxStreamKeyFields = 16;
 
-  // Id 0 takes the dictionary's next. The index is not added to the table.
-  PhysicalIndex(PhysicalTable& table, std::int32_t id) : PhysicalIndex(table, {}, id) {}
-  PhysicalIndex(PhysicalTable& table, PhysicalIndexInfo info, std::int32_t id);
-  PhysicalIndex(const PhysicalIndex& other, std::int32_t id)
+  // kNewObjectId takes the dictionary's next. The index is not added to the table.
+  PhysicalIndex(PhysicalTable& table, ObjectId id) : PhysicalIndex(table, {}, id) {}
+  PhysicalIndex(PhysicalTable& table, PhysicalIndexInfo info, ObjectId id);
+  PhysicalIndex(const PhysicalIndex& other, ObjectId id)
       : PhysicalIndex(*other.table_, other.info_, id) {}
   PhysicalIndex(const PhysicalIndex&) = delete;
   PhysicalIndex& operator=(const PhysicalIndex&) = delete;
@@ -72,7 +73,7 @@ class PhysicalIndex : public CKObjectWithID {
   [[nodiscard]] bool SaveToStream(TLVDescriptor& stream) const;
 
  private:
-  void AddKeyField(std::int32_t fieldId);
+  void AddKeyField(ObjectId fieldId);
 
   PhysicalTable* table_;
   PhysicalIndexInfo info_;

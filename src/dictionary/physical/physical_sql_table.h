@@ -25,15 +25,15 @@ struct LegacyServer {
 // every text absent.
 class PhysicalSQLTable : public PhysicalTable {
  public:
-  PhysicalSQLTable(PhysicalDictionary& owner, std::int32_t id) : PhysicalTable(owner, id) {}
+  PhysicalSQLTable(PhysicalDictionary& owner, ObjectId id) : PhysicalTable(owner, id) {}
   // `path` is kept whole.
   PhysicalSQLTable(PhysicalDictionary& owner, std::u16string_view path,
-                   std::u16string_view driverDllName, LegacyServer legacy, std::int32_t id);
+                   std::u16string_view driverDllName, LegacyServer legacy, ObjectId id);
 
   PhysicalTableKind GetKind() const override { return PhysicalTableKind::kSql; }
   PhysicalSQLTable* AsSqlTable() override { return this; }
   const PhysicalSQLTable* AsSqlTable() const override { return this; }
-  std::unique_ptr<PhysicalTable> Clone(std::int32_t id) const override;
+  std::unique_ptr<PhysicalTable> Clone(ObjectId id) const override;
   // After the alias, also the part of the location behind its last dot; answers whether both were
   // stripped.
   bool StripBrackets() override;
@@ -50,7 +50,7 @@ class PhysicalSQLTable : public PhysicalTable {
   // Takes over the flags, and those of the same four texts that are not empty.
   void SetLogon(const LogonStrings& texts, LogonFlags flags);
   // Takes the logon from a row of psv, which must be open.
-  [[nodiscard]] bool ServerFromRecord(std::int32_t serverId);
+  [[nodiscard]] bool ServerFromRecord(ObjectId serverId);
   // The same driver library, and logons that match.
   bool IsSameServer(const PhysicalSQLTable& other, LogonMatch level = LogonMatch::kServer) const;
 
@@ -62,7 +62,7 @@ class PhysicalSQLTable : public PhysicalTable {
 
   // The declared count: a row gives it without the parameters themselves.
   std::size_t GetParamCount() const { return declaredParamCount_; }
-  OwnedList<PhysicalParam>::Items GetParamList() const { return params_.items(); }
+  const MemberList<PhysicalParam>& GetParamList() const { return params_.members(); }
   // Null past the end.
   PhysicalParam* GetParam(std::size_t position) const { return params_.At(position); }
   std::optional<std::size_t> IndexOfParam(const PhysicalParam& param) const {
@@ -78,7 +78,7 @@ class PhysicalSQLTable : public PhysicalTable {
 
   SQLServerInfo logon_;
   LegacyServer legacy_;
-  OwnedList<PhysicalParam> params_;
+  IndexedList<PhysicalParam> params_;
   std::size_t declaredParamCount_ = 0;
 };
 

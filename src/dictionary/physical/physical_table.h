@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "dictionary/model/location_info.h"
-#include "dictionary/physical/owned_list.h"
+#include "dictionary/physical/indexed_list.h"
 #include "dictionary/physical/physical_field.h"
 #include "dictionary/physical/physical_index.h"
 #include "foundation/objects/dependents.h"
@@ -53,7 +53,7 @@ class PhysicalTable : public CKObjectWithID {
   virtual const PhysicalSQLTable* AsSqlTable() const { return nullptr; }
 
   // A table of the same kind for the same data, without fields, indexes and help text.
-  virtual std::unique_ptr<PhysicalTable> Clone(std::int32_t id) const = 0;
+  virtual std::unique_ptr<PhysicalTable> Clone(ObjectId id) const = 0;
 
   const KStringW& GetAlias() const { return alias_; }
   void SetAlias(std::u16string_view alias) { alias_ = alias; }
@@ -101,14 +101,14 @@ class PhysicalTable : public CKObjectWithID {
 
   // The fields that are present. Getters and finders answer null where there is none; inserting
   // past the end appends. Adding raises the declared count when it is reached, removing lowers it.
-  OwnedList<PhysicalField>::Items GetFieldList() const { return fields_.items(); }
+  const MemberList<PhysicalField>& GetFieldList() const { return fields_.members(); }
   std::size_t GetFieldCount() const { return fields_.size(); }
   std::size_t GetDeclaredFieldCount() const { return declaredFieldCount_; }
   PhysicalField* GetField(std::size_t position) const { return fields_.At(position); }
   std::optional<std::size_t> IndexOfField(const PhysicalField& field) const {
     return fields_.IndexOf(field);
   }
-  PhysicalField* FindFieldById(std::int32_t id) const { return fields_.FindById(id); }
+  PhysicalField* FindFieldById(ObjectId id) const { return fields_.FindById(id); }
   PhysicalField* FindFieldByName(std::u16string_view name) const;
   // The named field's position; 0 also when there is none.
   std::size_t GetFieldNumber(std::u16string_view name) const;
@@ -119,14 +119,14 @@ class PhysicalTable : public CKObjectWithID {
   std::unique_ptr<PhysicalField> RemoveField(const PhysicalField& field);
 
   // The same for indexes.
-  OwnedList<PhysicalIndex>::Items GetIndexList() const { return indexes_.items(); }
+  const MemberList<PhysicalIndex>& GetIndexList() const { return indexes_.members(); }
   std::size_t GetIndexCount() const { return indexes_.size(); }
   std::size_t GetDeclaredIndexCount() const { return declaredIndexCount_; }
   PhysicalIndex* GetIndex(std::size_t position) const { return indexes_.At(position); }
   std::optional<std::size_t> IndexOfIndex(const PhysicalIndex& index) const {
     return indexes_.IndexOf(index);
   }
-  PhysicalIndex* FindIndexById(std::int32_t id) const { return indexes_.FindById(id); }
+  PhysicalIndex* FindIndexById(ObjectId id) const { return indexes_.FindById(id); }
   // The first index whose key fields are those of a list such as "A, B", in any order. A list
   // without a name finds the first index.
   PhysicalIndex* FindIndexByFieldNames(std::u16string_view names) const;
@@ -141,10 +141,10 @@ class PhysicalTable : public CKObjectWithID {
   [[nodiscard]] bool SaveToStream(TLVDescriptor& stream);
 
  protected:
-  // Id 0 takes the dictionary's next.
-  PhysicalTable(PhysicalDictionary& owner, std::int32_t id);
+  // kNewObjectId takes the dictionary's next.
+  PhysicalTable(PhysicalDictionary& owner, ObjectId id);
   PhysicalTable(PhysicalDictionary& owner, LocationInfo location, std::u16string_view driverDllName,
-                std::int32_t id);
+                ObjectId id);
 
   // What a kind adds to the row and to the stream's records.
   virtual bool LoadKindColumns(const PhysicalTableRow& /*row*/) { return true; }
@@ -170,8 +170,8 @@ class PhysicalTable : public CKObjectWithID {
   LocationInfo location_;
   std::uint16_t fileType_ = 1;
   std::uint16_t recordLength_ = 0;
-  OwnedList<PhysicalField> fields_;
-  OwnedList<PhysicalIndex> indexes_;
+  IndexedList<PhysicalField> fields_;
+  IndexedList<PhysicalIndex> indexes_;
   std::size_t declaredFieldCount_ = 0;
   std::size_t declaredIndexCount_ = 0;
   std::uint32_t loadCount_ = 0;

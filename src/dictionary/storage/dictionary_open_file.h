@@ -24,7 +24,7 @@ enum class OpenMode : std::uint8_t {
 class RecordKey {
  public:
   // An id, or a parent's id and a member's number.
-  RecordKey(std::int32_t id, std::uint16_t number = 0);  // NOLINT: an id is a key
+  RecordKey(ObjectId id, std::uint16_t number = 0);  // NOLINT: an id is a key
   static RecordKey ForName(std::u16string_view formulaName);
 
   const void* data() const { return bytes_.data(); }

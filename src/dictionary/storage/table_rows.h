@@ -1,10 +1,11 @@
 // One row of each of a dictionary's 26 tables, with its members in column order. Which member is
-// which column, and how wide that is, stands in table_schema.cpp. Ids have the type of object ids.
+// which column, and how wide that is, stands in table_schema.cpp.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "dictionary/model/object_id.h"
 #include "foundation/text/kstring.h"
 
 namespace tsdb {
@@ -16,13 +17,13 @@ struct HeaderRow {
   std::uint16_t versionMajor = 0;
   std::uint16_t versionMinor = 0;
   char versionLetter = 0;
-  std::int32_t lastObjectId = 0;
+  ObjectId lastObjectId = 0;
   std::uint16_t viewCount = 0;  // without the default view
 };
 
 // vw. The row with the lowest id is the default view.
 struct ViewRow {
-  std::int32_t id = 0;
+  ObjectId id = 0;
   KStringW name;
   KStringW helpText;
   std::uint16_t tableCount = 0;
@@ -36,15 +37,15 @@ struct ViewRow {
 // (vgp) and links (vlk); a table's fields (tfd); a link's to-indexes (ldx); a physical table's
 // fields (ptf), indexes (ptx) and parameters (ptp); an index's key fields (pxf).
 struct MemberRow {
-  std::int32_t parentId = 0;
-  std::int32_t memberId = 0;
+  ObjectId parentId = 0;
+  ObjectId memberId = 0;
   std::uint16_t number = 0;
 };
 
 // tbl
 struct TableRow {
-  std::int32_t id = 0;
-  std::int32_t physicalTableId = 0;
+  ObjectId id = 0;
+  ObjectId physicalTableId = 0;
   KStringW name;
   KStringW helpText;
   std::uint16_t fieldCount = 0;
@@ -52,7 +53,7 @@ struct TableRow {
 
 // qry and gph: a saved query or a graphic.
 struct FileReferenceRow {
-  std::int32_t id = 0;
+  ObjectId id = 0;
   KStringW name;
   KStringW helpText;
   KStringW fileName;
@@ -62,11 +63,11 @@ struct FileReferenceRow {
 
 // lnk
 struct LinkRow {
-  std::int32_t id = 0;
+  ObjectId id = 0;
   KStringW name;
   KStringW helpText;
-  std::int32_t fromPhysicalTableId = 0;
-  std::int32_t toPhysicalTableId = 0;
+  ObjectId fromPhysicalTableId = 0;
+  ObjectId toPhysicalTableId = 0;
   std::uint16_t lookupType = 0;
   std::uint16_t partialMatch = 0;
   std::uint16_t joinType = 0;
@@ -76,33 +77,33 @@ struct LinkRow {
 
 // lfd: one of a link's from-fields.
 struct LinkFieldRow {
-  std::int32_t linkId = 0;
-  std::int32_t physicalFieldId = 0;
+  ObjectId linkId = 0;
+  ObjectId physicalFieldId = 0;
   KStringW formulaName;
   std::uint16_t number = 0;
 };
 
 // fld
 struct FieldRow {
-  std::int32_t id = 0;
+  ObjectId id = 0;
   KStringW name;
   KStringW helpText;
   std::int32_t formatInfo = 0;
   std::uint16_t userType = 0;
-  std::int32_t physicalFieldId = 0;  // 0 for a formula field
+  ObjectId physicalFieldId = 0;  // 0 for a formula field
   KStringW formulaName;
 };
 
 // ptb
 struct PhysicalTableRow {
-  std::int32_t id = 0;
+  ObjectId id = 0;
   KStringW alias;
   KStringW helpText;
   KStringW sessionUserId;  // for a table of another dictionary: its name there
   KStringW fileName;
   KStringW absoluteLocation;
   KStringW relativeLocation;  // for a folder table: its own text
-  std::int32_t serverId = 0;  // the psv row of an SQL table
+  ObjectId serverId = 0;  // the psv row of an SQL table
   KStringW dictionaryPath;    // set for a table of another dictionary
   KStringW dictionaryRelativeLocation;
   KStringW folderPath;  // set for a folder table
@@ -117,7 +118,7 @@ struct PhysicalTableRow {
 
 // psv: the logon of an SQL table.
 struct ServerRow {
-  std::int32_t id = 0;
+  ObjectId id = 0;
   KStringW server;
   KStringW database;
   KStringW userId;
@@ -125,7 +126,7 @@ struct ServerRow {
 
 // qxx
 struct PhysicalIndexRow {
-  std::int32_t id = 0;
+  ObjectId id = 0;
   KStringW name;
   KStringW description;
   std::uint16_t unique = 0;
@@ -143,7 +144,7 @@ struct PhysicalIndexRow {
 
 // pfd
 struct PhysicalFieldRow {
-  std::int32_t id = 0;
+  ObjectId id = 0;
   KStringW name;
   KStringW helpText;
   KStringW prefix;
@@ -161,22 +162,22 @@ struct PhysicalFieldRow {
 
 // scr
 struct SecurityRow {
-  std::int32_t id = 0;
+  ObjectId id = 0;
   std::uint16_t type = 0;
-  std::int32_t groupId = 0;
+  ObjectId groupId = 0;
   KStringW formulaName;
   KStringW formulaText;
 };
 
 // dta: one browse value of a dictionary field.
 struct BrowseValueRow {
-  std::int32_t fieldId = 0;
+  ObjectId fieldId = 0;
   KStringW value;
 };
 
 // ppm: a stored procedure's parameter.
 struct ParamRow {
-  std::int32_t id = 0;
+  ObjectId id = 0;
   KStringW name;
   std::uint16_t valueType = 0;
   std::uint16_t valueLength = 0;
