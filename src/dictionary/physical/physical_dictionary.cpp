@@ -105,8 +105,7 @@ std::size_t PhysicalDictionary::CountTablesLike(const PhysicalTable& table) cons
                        [&table](const auto& other) { return AreAlike(*other, table); });
 }
 
-void PhysicalDictionary::SetLocationAll(KStringW folder,
-                                        std::optional<KStringW> oldFolder) {
+void PhysicalDictionary::SetLocationAll(KStringW folder, std::optional<KStringW> oldFolder) {
   for (const auto& table : GetTableList()) {
     if (table->CanRelocate() && LiesIn(table->GetLocation(), oldFolder)) {
       table->SetAbsoluteLocation(folder);
@@ -114,16 +113,14 @@ void PhysicalDictionary::SetLocationAll(KStringW folder,
   }
 }
 
-void PhysicalDictionary::SetDictFolderAll(KStringW folder,
-                                          std::optional<KStringW> oldFolder) {
+void PhysicalDictionary::SetDictFolderAll(KStringW folder, std::optional<KStringW> oldFolder) {
   for (const auto& member : GetTableList()) {
     PhysicalDictTable* table = member->AsDictTable();
     if (table && LiesIn(table->GetDictLocation(), oldFolder)) table->SetDictFolder(folder);
   }
 }
 
-void PhysicalDictionary::SetDirLocationAll(LocationInfo folder,
-                                           LocationInfo oldFolder) {
+void PhysicalDictionary::SetDirLocationAll(LocationInfo folder, LocationInfo oldFolder) {
   for (const auto& member : GetTableList()) {
     PhysicalDirTable* table = member->AsDirTable();
     if (table && LiesIn(table->GetFolderLocation(), oldFolder.GetAbsoluteLocation()) &&

@@ -148,7 +148,8 @@ bool PhysicalSQLTable::SaveKindRecords(TLVDescriptor& stream) const {
   ByteWriter out;
   for (const auto member : kStoredTexts) {
     const KStringW text = (logon_.GetTexts().*member).value_or(KStringW());
-    out.NarrowText(text, CKWideToAnsi(text).size() + 1);
+    for (const char byte : CKWideToAnsi(text)) out.U8(static_cast<std::uint8_t>(byte));
+    out.U8(0);
   }
   return WriteRecord(stream, StreamTag::kLogon, out.bytes());
 }

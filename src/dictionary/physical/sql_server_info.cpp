@@ -51,7 +51,9 @@ LogonStrings SQLServerInfo::GetServerDatabaseUser() const {
 void SQLServerInfo::Update(const LogonTexts& texts) {
   const bool isNew =
       OrEmpty(texts_.serverType) == kPlaceholder && OrEmpty(texts_.server) == kPlaceholder;
-  const auto replaces = [isNew](const LogonText& text) { return text && (isNew || !text->empty()); };
+  const auto replaces = [isNew](const LogonText& text) {
+    return text && (isNew || !text->empty());
+  };
 
   if (replaces(texts.serverType)) texts_.serverType = texts.serverType;
   if (replaces(texts.server)) texts_.server = texts.server;

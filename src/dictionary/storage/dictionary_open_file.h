@@ -11,6 +11,7 @@
 #include "dictionary/storage/record_codec.h"
 #include "dictionary/storage/table_schema.h"
 #include "dictionary/storage/xbase_layout.h"
+#include "foundation/files/temporary_file.h"
 #include "tsdb/peers/xbase.h"
 
 namespace tsdb {
@@ -46,7 +47,7 @@ class DictionaryOpenFile {
 
   const TableSchema& GetSchema() const { return *schema_; }
 
-  // Takes effect with the next OpenDictTable. The table is closed, and the schema has its row type.
+  // The table is closed, and the schema is one for the same type of row.
   void SetSchema(const TableSchema& schema);
 
   bool IsDisabled() const { return disabled_; }
@@ -59,7 +60,7 @@ class DictionaryOpenFile {
   // Opens are counted for each mode: the first opens the files, the last close closes them. A
   // failed open leaves nothing open and is not counted. A table is open in one mode at a time.
   [[nodiscard]] bool Open(OpenMode mode);
-  bool Close(OpenMode mode);
+  bool Close(OpenMode mode) noexcept;
   bool IsOpen(OpenMode mode) const { return opens_[static_cast<std::size_t>(mode)] != 0; }
 
   // Makes the empty table's files, the .dbf at `path`.
@@ -78,7 +79,7 @@ class DictionaryOpenFile {
   void DeleteWorkingCopy() noexcept;
 
  protected:
-  // The current row; empty before OpenDictTable.
+  // The current row; empty until the table is first created or opened.
   std::span<std::uint8_t> record() { return record_; }
   std::span<const std::uint8_t> record() const { return record_; }
 
@@ -97,6 +98,7 @@ class DictionaryOpenFile {
 
   enum class ReadResult { kFound, kNotFound, kFailed };
 
+  void Prepare();
   bool ReserveWritePath(std::u16string_view base);
   bool OpenFiles(std::u16string_view path);
   XDBStatus CloseFiles() noexcept;
@@ -110,17 +112,19 @@ class DictionaryOpenFile {
   std::vector<std::uint8_t> record_;
   KStringW readPath_;
   KStringW writePath_;
-  std::vector<KStringW> workingFiles_;
+  std::vector<ScopedTempFile> workingFiles_;
   std::array<std::uint32_t, 2> opens_{};  // by OpenMode
   Handles handles_;
   IndexTag currentTag_ = IndexTag::kPrimary;
   bool readFailed_ = false;
+  bool absent_ = false;  // an optional table without files, which reads as empty
   bool disabled_ = true;
 };
 
 // Prepares a table for the member files at `base` (a path without extension) and opens it. kWrite
-// first creates it, empty, under a temporary name beside `base`. The optional tables qry, scr, dta,
-// ptp and ppm succeed without being opened when there is no file to read; a disabled tsy fails.
+// first creates it, empty, under one of 100 temporary names beside `base`. The optional tables qry,
+// scr, dta, ptp and ppm succeed without being opened when there is no file to read; a disabled tsy
+// fails.
 [[nodiscard]] bool OpenDictTable(DictionaryOpenFile& table, std::u16string_view base,
                                  OpenMode mode);
 

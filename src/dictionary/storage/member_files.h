@@ -1,33 +1,24 @@
 // A dictionary file is a container of dBASE files, its members. While the dictionary is open they
 // lie in the temporary folder, named after a base file that reserves their common prefix.
-//
-// The container is a stream of tagged elements. A member is one or more consecutive elements with
-// its tag (see table_schema.h), joined in order. Members come in any order, and elements with
-// other tags are skipped.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
-#include "dictionary/storage/member_paths.h"
+#include "foundation/files/temporary_file.h"
+#include "foundation/text/kstring.h"
 
 namespace tsdb {
 
-// In legacy mode a dictionary has no index and memo members, and no scr and dta.
+// Deletes the members and the base file when it goes. In legacy mode a dictionary has no index and
+// memo members, and no scr and dta.
 class MemberFiles {
  public:
-  MemberFiles() = default;
-  MemberFiles(const MemberFiles&) = delete;
-  MemberFiles& operator=(const MemberFiles&) = delete;
-
-  // Deletes the members and the base file.
-  ~MemberFiles();
-
   // Creates the base file, unless there is one.
   [[nodiscard]] bool MakeTempBase();
 
-  bool HasBasePath() const;
-  const KStringW& GetBasePath() const { return basePath_; }
+  bool HasBasePath() const { return static_cast<bool>(base_); }
+  const KStringW& GetBasePath() const { return base_.path(); }
 
   // The base path without its extension, as OpenDictTable takes it.
   KStringW GetMemberPrefix() const;
@@ -39,13 +30,11 @@ class MemberFiles {
   // Whether every file is there that loading will open.
   bool AllMemberFilesExist(bool legacy) const;
 
-  void DeleteMemberFiles() noexcept;
+  void DeleteMemberFiles() noexcept { members_.clear(); }
 
  private:
-  bool CreateEmptySecurityTable();
-
-  KStringW basePath_;
-  std::vector<MemberFile> members_;  // of all tables, extracted or not; empty without a base path
+  ScopedTempFile base_;
+  std::vector<ScopedTempFile> members_;
 };
 
 }  // namespace tsdb

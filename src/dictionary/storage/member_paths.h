@@ -9,6 +9,9 @@
 
 namespace tsdb {
 
+// The path without its last dot and what follows, unless that dot lies in a folder's name.
+std::u16string_view StripExtension(std::u16string_view path);
+
 // `base` has no extension.
 KStringW MakeTablePath(std::u16string_view base, const TableSchema& table);
 

@@ -103,7 +103,7 @@ struct PhysicalTableRow {
   KStringW fileName;
   KStringW absoluteLocation;
   KStringW relativeLocation;  // for a folder table: its own text
-  ObjectId serverId = 0;  // the psv row of an SQL table
+  ObjectId serverId = 0;      // the psv row of an SQL table
   KStringW dictionaryPath;    // set for a table of another dictionary
   KStringW dictionaryRelativeLocation;
   KStringW folderPath;  // set for a folder table
