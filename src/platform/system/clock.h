@@ -9,6 +9,6 @@ namespace tsdb {
 SYSTEMTIME LocalTimeNow();
 
 // The same from the system's clock, even while a test has set the time.
-SYSTEMTIME ReadSystemClock();
+PLATFORM_API SYSTEMTIME ReadSystemClock();
 
 }  // namespace tsdb

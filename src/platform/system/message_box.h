@@ -40,8 +40,19 @@ class MessageBoxSink {
   ~MessageBoxSink() = default;
 };
 
-// The answer that agrees to nothing: No, Cancel or Abort where the style has one, else OK.
-int DecliningAnswer(UINT style);
+// The answer that agrees to nothing: OK only where there is no other button.
+constexpr int DecliningAnswer(UINT style) {
+  switch (style & MB_TYPEMASK) {
+    case MB_OK:
+      return IDOK;
+    case MB_YESNO:
+      return IDNO;
+    case MB_ABORTRETRYIGNORE:
+      return IDABORT;
+    default:
+      return IDCANCEL;
+  }
+}
 
 // Answers the button chosen, or 0 when no box could be shown. Does not allocate. Without an owner
 // Windows uses the thread's active window, or else makes the box task-modal. Linux writes the text
@@ -49,6 +60,6 @@ int DecliningAnswer(UINT style);
 int ShowMessageBox(HWND owner, const char16_t* text, const char16_t* caption, UINT style);
 
 // The system's own box, whatever sink is set.
-int ShowSystemMessageBox(const MessageBoxRequest& box);
+PLATFORM_API int ShowSystemMessageBox(const MessageBoxRequest& box);
 
 }  // namespace tsdb

@@ -45,22 +45,20 @@ constexpr char32_t TakeCharacter(std::string_view& text) {
 
 }  // namespace utf8_detail
 
-inline std::string ToUtf8(std::u16string_view text) {
+// Both append to anything that has `+=` for one unit.
+template <typename Out>
+void AppendUtf8(Out& out, std::u16string_view text) {
   constexpr unsigned kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
-  std::string out;
-  out.reserve(text.size());
   while (!text.empty()) {
     const char32_t c = utf8_detail::TakeCharacter(text);
     int trailing = c < 0x80 ? 0 : c < 0x800 ? 1 : c < utf8_detail::kFirstPaired ? 2 : 3;
     out += static_cast<char>(kLeadMarks[trailing] | c >> 6 * trailing);
     while (trailing-- > 0) out += static_cast<char>(0x80 | (c >> 6 * trailing & 0x3F));
   }
-  return out;
 }
 
-inline std::u16string FromUtf8(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+template <typename Out>
+void AppendUtf16(Out& out, std::string_view text) {
   while (!text.empty()) {
     const char32_t c = utf8_detail::TakeCharacter(text);
     if (c < utf8_detail::kFirstPaired) {
@@ -70,6 +68,19 @@ inline std::u16string FromUtf8(std::string_view text) {
       out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
     }
   }
+}
+
+inline std::string ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendUtf8(out, text);
+  return out;
+}
+
+inline std::u16string FromUtf8(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  AppendUtf16(out, text);
   return out;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <ctime>
+
+#include "platform/types.h"
+
+namespace tsdb::posix {
+
+FILETIME ToFileTime(const timespec& time);
+
+}  // namespace tsdb::posix

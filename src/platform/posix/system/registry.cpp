@@ -1,0 +1,130 @@
+// A key is a folder and a value is a file, "=" and its name, that holds its 4-byte type and its data.
+
+#include "platform/system/registry.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/posix/system/paths.h"
+#include "platform/posix/system/settings_files.h"
+#include "platform/posix/system_call.h"
+#include "platform/posix/text/units.h"
+#include "platform/system/native_path.h"
+#include "platform/text/utf8.h"
+
+struct OpaqueKey {
+  std::string folder;
+  bool writable;
+};
+
+namespace tsdb::posix {
+namespace {
+
+constexpr DWORD kSetValueRight = 2;
+constexpr DWORD kCreatedNewKey = 1;
+constexpr DWORD kOpenedExistingKey = 2;
+
+bool IsPredefined(HKEY key) { return key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE; }
+
+std::string FolderOf(HKEY key) {
+  if (!IsPredefined(key)) return key->folder;
+  return NativePath(SystemRoot().view()) +
+         (key == HKEY_CURRENT_USER ? "/registry/user" : "/registry/machine");
+}
+
+// In lower case, and unable to leave its folder or to pass for a value.
+std::string FileNameFor(std::u16string_view name) {
+  constexpr std::u16string_view kHex = u"0123456789ABCDEF";
+  std::u16string escaped;
+  for (const char16_t unit : name) {
+    if (unit == u'/' || unit == u'%' || unit == u'=' || (unit == u'.' && escaped.empty())) {
+      escaped += {u'%', kHex[unit / 16], kHex[unit % 16]};
+    } else {
+      escaped += ToLower(unit);
+    }
+  }
+  return ToUtf8(escaped);
+}
+
+std::string SubkeyFolder(HKEY parent, std::u16string_view path) {
+  std::string folder = FolderOf(parent);
+  while (!path.empty()) {
+    const std::u16string_view part = path.substr(0, path.find(u'\\'));
+    folder += '/' + FileNameFor(part);
+    path.remove_prefix(std::min(part.size() + 1, path.size()));
+  }
+  return folder;
+}
+
+std::string ValueFile(HKEY key, const char16_t* name) {
+  return FolderOf(key) + "/=" + FileNameFor(TextArgument(name));
+}
+
+template <typename Body>
+LONG OnKey(HKEY key, Body body) {
+  return key ? OrOutOfMemory(ERROR_NOT_ENOUGH_MEMORY, body) : ERROR_INVALID_HANDLE;
+}
+
+}  // namespace
+}  // namespace tsdb::posix
+
+using namespace tsdb::posix;
+
+LONG RegOpenKeyExW(HKEY parent, const char16_t* path, DWORD, DWORD rights, HKEY* key) {
+  *key = nullptr;
+  return OnKey(parent, [&] {
+    std::string folder = SubkeyFolder(parent, TextArgument(path));
+    if (path && *path && access(folder.c_str(), F_OK) != 0) return ERROR_FILE_NOT_FOUND;
+    *key = new OpaqueKey{std::move(folder), (rights & kSetValueRight) != 0};
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegCreateKeyExW(HKEY parent, const char16_t* path, DWORD, char16_t*, DWORD, DWORD rights,
+                     void*, HKEY* key, DWORD* disposition) {
+  *key = nullptr;
+  return OnKey(parent, [&] {
+    const std::string folder = SubkeyFolder(parent, TextArgument(path));
+    const bool exists = access(folder.c_str(), F_OK) == 0;
+    if (disposition) *disposition = exists ? kOpenedExistingKey : kCreatedNewKey;
+    const LONG error = exists ? ERROR_SUCCESS : MakeFolders(folder);
+    return error ? error : RegOpenKeyExW(parent, path, 0, rights, key);
+  });
+}
+
+LONG RegCloseKey(HKEY key) {
+  if (!key) return ERROR_INVALID_HANDLE;
+  if (!IsPredefined(key)) delete key;
+  return ERROR_SUCCESS;
+}
+
+LONG RegQueryValueExW(HKEY key, const char16_t* name, DWORD*, DWORD* type, void* data,
+                      DWORD* size) {
+  if (data && !size) return ERROR_INVALID_PARAMETER;
+  return OnKey(key, [&] {
+    std::string stored;
+    if (const LONG error = ReadSettingsFile(ValueFile(key, name), stored)) return error;
+    if (stored.size() < sizeof *type) return ERROR_FILE_NOT_FOUND;
+
+    const std::string_view value = std::string_view(stored).substr(sizeof *type);
+    const bool fits = !data || value.size() <= *size;
+    if (type) std::memcpy(type, stored.data(), sizeof *type);
+    if (data && fits) value.copy(static_cast<char*>(data), value.size());
+    if (size) *size = static_cast<DWORD>(value.size());
+    return fits ? ERROR_SUCCESS : ERROR_MORE_DATA;
+  });
+}
+
+LONG RegSetValueExW(HKEY key, const char16_t* name, DWORD, DWORD type, const void* data,
+                    DWORD size) {
+  return OnKey(key, [&] {
+    if (!IsPredefined(key) && !key->writable) return ERROR_ACCESS_DENIED;
+    if (const LONG error = MakeFolders(FolderOf(key))) return error;
+
+    std::string stored(reinterpret_cast<const char*>(&type), sizeof type);
+    if (data) stored.append(static_cast<const char*>(data), size);
+    return ReplaceSettingsFile(ValueFile(key, name), stored);
+  });
+}
