@@ -75,7 +75,8 @@ std::u16string CWinApp::GetProfileName() const {
 
 int CWinApp::GetProfileInt(const char16_t* section, const char16_t* key, int fallback) const {
   if (registryKey_.empty()) {
-    return static_cast<int>(GetPrivateProfileIntW(section, key, fallback, GetProfileName().c_str()));
+    return static_cast<int>(
+        GetPrivateProfileIntW(section, key, fallback, GetProfileName().c_str()));
   }
   return ReadNumber(OpenUserKey(SectionKeyPath(section)), key).value_or(fallback);
 }

@@ -16,25 +16,18 @@ constexpr size_t kLargestTransfer = size_t{1} << 30;
 
 DWORD AccessFor(UINT flags) {
   switch (flags & kAccessMask) {
-    case CFile::kModeRead:
-      return GENERIC_READ;
-    case CFile::kModeWrite:
-      return GENERIC_WRITE;
-    default:
-      return GENERIC_READ | GENERIC_WRITE;
+    case CFile::kModeRead: return GENERIC_READ;
+    case CFile::kModeWrite: return GENERIC_WRITE;
+    default: return GENERIC_READ | GENERIC_WRITE;
   }
 }
 
 DWORD ShareFor(UINT flags) {
   switch (flags & kShareMask) {
-    case CFile::kShareDenyWrite:
-      return FILE_SHARE_READ;
-    case CFile::kShareDenyRead:
-      return FILE_SHARE_WRITE;
-    case CFile::kShareDenyNone:
-      return FILE_SHARE_READ | FILE_SHARE_WRITE;
-    default:
-      return 0;
+    case CFile::kShareDenyWrite: return FILE_SHARE_READ;
+    case CFile::kShareDenyRead: return FILE_SHARE_WRITE;
+    case CFile::kShareDenyNone: return FILE_SHARE_READ | FILE_SHARE_WRITE;
+    default: return 0;
   }
 }
 
@@ -62,7 +55,8 @@ CFile::~CFile() { CFile::Abort(); }
 
 bool CFile::Open(const char16_t* path, UINT flags, CFileException* error) {
   Abort();
-  const DWORD attributes = flags & kModeTemporary ? FILE_ATTRIBUTE_TEMPORARY : FILE_ATTRIBUTE_NORMAL;
+  const DWORD attributes =
+      flags & kModeTemporary ? FILE_ATTRIBUTE_TEMPORARY : FILE_ATTRIBUTE_NORMAL;
   const HANDLE handle = CreateFileW(path, AccessFor(flags), ShareFor(flags), nullptr,
                                     DispositionFor(flags), attributes, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {

@@ -43,14 +43,10 @@ class MessageBoxSink {
 // The answer that agrees to nothing: OK only where there is no other button.
 constexpr int DecliningAnswer(UINT style) {
   switch (style & MB_TYPEMASK) {
-    case MB_OK:
-      return IDOK;
-    case MB_YESNO:
-      return IDNO;
-    case MB_ABORTRETRYIGNORE:
-      return IDABORT;
-    default:
-      return IDCANCEL;
+    case MB_OK: return IDOK;
+    case MB_YESNO: return IDNO;
+    case MB_ABORTRETRYIGNORE: return IDABORT;
+    default: return IDCANCEL;
   }
 }
 

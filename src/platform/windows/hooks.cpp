@@ -7,7 +7,8 @@ namespace tsdb {
 SystemHooks& ProcessHooks() {
   static constinit SystemHooks own;
   static SystemHooks& hooks = []() -> SystemHooks& {
-    const auto programs = FindExport<SystemHooks* (*)()>(GetModuleHandleW(nullptr), kProcessHooksExport);
+    const auto programs =
+        FindExport<SystemHooks* (*)()>(GetModuleHandleW(nullptr), kProcessHooksExport);
     return programs ? *programs() : own;
   }();
   return hooks;

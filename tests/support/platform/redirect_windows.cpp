@@ -21,7 +21,8 @@ std::u16string ScratchKeyPath() {
 // The Windows folder cannot be moved, so the profiles that tests write there are removed instead.
 void RemoveProfiles() {
   char16_t buffer[MAX_PATH];
-  const std::u16string folder = std::u16string(buffer, GetWindowsDirectoryW(buffer, MAX_PATH)) + u'\\';
+  const std::u16string folder =
+      std::u16string(buffer, GetWindowsDirectoryW(buffer, MAX_PATH)) + u'\\';
   std::u16string program(buffer, GetModuleFileNameW(nullptr, buffer, MAX_PATH));
   program.erase(program.rfind(u'.')).erase(0, program.rfind(u'\\') + 1);
   for (const std::u16string& name : {program, std::u16string(u"tsdb_dictionary")}) {

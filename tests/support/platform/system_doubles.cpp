@@ -16,8 +16,14 @@ int BoxRecorder::Show(const MessageBoxRequest& box) {
 FixedClock::FixedClock(int year, int month, int day, int hour, int minute, int second) {
   const std::chrono::weekday weekday(std::chrono::year(year) / month / day);
   const auto word = [](auto value) { return static_cast<WORD>(value); };
-  time_ = {word(year), word(month), word(weekday.c_encoding()), word(day), word(hour), word(minute),
-           word(second), 0};
+  time_ = {word(year),
+           word(month),
+           word(weekday.c_encoding()),
+           word(day),
+           word(hour),
+           word(minute),
+           word(second),
+           0};
   previous_ = ProcessHooks().localTime.exchange(&time_);
 }
 

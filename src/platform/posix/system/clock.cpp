@@ -49,8 +49,9 @@ BOOL FileTimeToSystemTime(const FILETIME* time, SYSTEMTIME* out) {
   if (ticks > INT64_MAX || !gmtime_r(&seconds, &parts)) return Fail(ERROR_INVALID_PARAMETER);
 
   const auto word = [](auto value) { return static_cast<WORD>(value); };
-  *out = {word(parts.tm_year + 1900), word(parts.tm_mon + 1), word(parts.tm_wday),
-          word(parts.tm_mday),        word(parts.tm_hour),    word(parts.tm_min),
+  *out = {word(parts.tm_year + 1900), word(parts.tm_mon + 1),
+          word(parts.tm_wday),        word(parts.tm_mday),
+          word(parts.tm_hour),        word(parts.tm_min),
           word(parts.tm_sec),         word(ticks % kTicksPerSecond / kTicksPerMillisecond)};
   return true;
 }

@@ -70,14 +70,16 @@ bool MatchesWildcards(Text name, Text pattern) {
 // ".*" also stands for no extension at all.
 bool Matches(Text name, Text pattern) {
   return MatchesWildcards(name, pattern) ||
-         (pattern.ends_with(u".*") && MatchesWildcards(name, pattern.substr(0, pattern.size() - 2)));
+         (pattern.ends_with(u".*") &&
+          MatchesWildcards(name, pattern.substr(0, pattern.size() - 2)));
 }
 
 bool NameComesFirst(const WIN32_FIND_DATAW& first, const WIN32_FIND_DATAW& second) {
   const Text a = first.cFileName;
   const Text b = second.cFileName;
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char16_t x, char16_t y) { return ToUpper(x) < ToUpper(y); });
+  return std::lexicographical_compare(
+      a.begin(), a.end(), b.begin(), b.end(),
+      [](char16_t x, char16_t y) { return ToUpper(x) < ToUpper(y); });
 }
 
 LONG FindMatches(Text path, std::vector<WIN32_FIND_DATAW>& matches) {

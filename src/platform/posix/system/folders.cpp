@@ -89,22 +89,14 @@ UINT GetSystemDirectoryW(char16_t* out, UINT capacity) {
 HRESULT SHGetSpecialFolderLocation(HWND, int folder, ITEMIDLIST** place) {
   *place = nullptr;
   switch (folder) {
-    case CSIDL_DESKTOP:
-      return NewPlace(HomeSubfolder(u"Desktop"), place);
-    case CSIDL_PERSONAL:
-      return NewPlace(HomeSubfolder(u"Documents"), place);
-    case CSIDL_DRIVES:
-      return NewPlace({}, place);
-    case CSIDL_APPDATA:
-      return NewPlace(ConfigurationFolder(), place);
-    case CSIDL_WINDOWS:
-      return NewPlace(WindowsFolder(), place);
-    case CSIDL_SYSTEM:
-      return NewPlace(SystemFolder(), place);
-    case CSIDL_PROFILE:
-      return NewPlace(HomeFolder(), place);
-    default:
-      return E_INVALIDARG;
+    case CSIDL_DESKTOP: return NewPlace(HomeSubfolder(u"Desktop"), place);
+    case CSIDL_PERSONAL: return NewPlace(HomeSubfolder(u"Documents"), place);
+    case CSIDL_DRIVES: return NewPlace({}, place);
+    case CSIDL_APPDATA: return NewPlace(ConfigurationFolder(), place);
+    case CSIDL_WINDOWS: return NewPlace(WindowsFolder(), place);
+    case CSIDL_SYSTEM: return NewPlace(SystemFolder(), place);
+    case CSIDL_PROFILE: return NewPlace(HomeFolder(), place);
+    default: return E_INVALIDARG;
   }
 }
 

@@ -61,7 +61,8 @@ LONG Open(File& file, const HostPath& path, const OpenRequest& request) {
   return ERROR_SUCCESS;
 }
 
-// The descriptor for an operation that needs `access`; -1, with the reason recorded, if it is refused.
+// The descriptor for an operation that needs `access`; -1, with the reason recorded, if it is
+// refused.
 int DescriptorFor(HANDLE handle, DWORD access) {
   const File* file = FromHandle<File>(handle);
   if (!file) return Fail(ERROR_INVALID_HANDLE, -1);

@@ -1,4 +1,5 @@
-// A key is a folder and a value is a file, "=" and its name, that holds its 4-byte type and its data.
+// A key is a folder and a value is a file, "=" and its name, that holds its 4-byte type and its
+// data.
 
 #include "platform/system/registry.h"
 

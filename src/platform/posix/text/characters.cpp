@@ -112,8 +112,12 @@ using namespace tsdb::posix;
 
 DWORD CharUpperBuffW(char16_t* text, DWORD length) { return MapInPlace(text, length, ToUpper); }
 DWORD CharLowerBuffW(char16_t* text, DWORD length) { return MapInPlace(text, length, ToLower); }
-DWORD CharUpperBuffA(char* text, DWORD length) { return MapInPlace(text, length, MapAnsi<ToUpper>); }
-DWORD CharLowerBuffA(char* text, DWORD length) { return MapInPlace(text, length, MapAnsi<ToLower>); }
+DWORD CharUpperBuffA(char* text, DWORD length) {
+  return MapInPlace(text, length, MapAnsi<ToUpper>);
+}
+DWORD CharLowerBuffA(char* text, DWORD length) {
+  return MapInPlace(text, length, MapAnsi<ToLower>);
+}
 
 BOOL GetStringTypeW(DWORD kind, const char16_t* text, int length, WORD* types) {
   if (kind != CT_CTYPE1 || !text || !types) return Fail(ERROR_INVALID_PARAMETER);

@@ -70,24 +70,18 @@ void AppendGregorianField(Output& out, Field field, const Locale& locale,
     case u'M':
       return appendPart(unsigned{date.month()}, unsigned{date.month()}, LOCALE_SABBREVMONTHNAME1,
                         LOCALE_SMONTHNAME1);
-    case u'y':
-      return AppendNumber(out, field.width <= 2 ? year % 100 : year, field.width == 2);
-    default:
-      out += u"A.D.";
+    case u'y': return AppendNumber(out, field.width <= 2 ? year % 100 : year, field.width == 2);
+    default: out += u"A.D.";
   }
 }
 
 std::u16string_view IcuPattern(Field field) {
   const size_t width = std::min<size_t>(field.width, 4);
   switch (field.letter) {
-    case u'd':
-      return {width <= 2 ? u"dd" : u"EEEE", width};
-    case u'M':
-      return {u"MMMM", width};
-    case u'y':
-      return width == 2 ? u"yy" : u"y";
-    default:
-      return u"G";
+    case u'd': return {width <= 2 ? u"dd" : u"EEEE", width};
+    case u'M': return {u"MMMM", width};
+    case u'y': return width == 2 ? u"yy" : u"y";
+    default: return u"G";
   }
 }
 
@@ -114,14 +108,10 @@ int RenderInCalendar(std::u16string_view picture, const Locale& locale, const Ca
 void AppendTimeField(Output& out, Field field, const Locale& locale, const SYSTEMTIME& time) {
   const bool doubled = field.width > 1;
   switch (field.letter) {
-    case u'h':
-      return AppendNumber(out, (time.wHour + 11) % 12 + 1, doubled);
-    case u'H':
-      return AppendNumber(out, time.wHour, doubled);
-    case u'm':
-      return AppendNumber(out, time.wMinute, doubled);
-    case u's':
-      return AppendNumber(out, time.wSecond, doubled);
+    case u'h': return AppendNumber(out, (time.wHour + 11) % 12 + 1, doubled);
+    case u'H': return AppendNumber(out, time.wHour, doubled);
+    case u'm': return AppendNumber(out, time.wMinute, doubled);
+    case u's': return AppendNumber(out, time.wSecond, doubled);
     default:
       const auto marker = LocaleText(locale, time.wHour < 12 ? LOCALE_S1159 : LOCALE_S2359);
       out += doubled ? marker : marker.substr(0, 1);
@@ -154,8 +144,9 @@ int GetDateFormatW(LCID id, DWORD flags, const SYSTEMTIME* given, const char16_t
   if (flags & DATE_USE_ALT_CALENDAR && other.icuName) {
     return RenderInCalendar(form, *locale, other, date, out, capacity);
   }
-  return Render(form, u"dMyg", out, capacity,
-                [&](Output& text, Field field) { AppendGregorianField(text, field, *locale, date); });
+  return Render(form, u"dMyg", out, capacity, [&](Output& text, Field field) {
+    AppendGregorianField(text, field, *locale, date);
+  });
 }
 
 int GetTimeFormatW(LCID id, DWORD, const SYSTEMTIME* given, const char16_t* picture, char16_t* out,

@@ -59,11 +59,12 @@ constexpr struct {
 
 // The items from LOCALE_SDAYNAME1 on.
 constexpr std::u16string_view kUserNames[] = {
-    u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday",
-    u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat", u"Sun",
-    u"January", u"February", u"March", u"April", u"May", u"June",
-    u"July", u"August", u"September", u"October", u"November", u"December",
-    u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun", u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec",
+    u"Monday",  u"Tuesday",   u"Wednesday", u"Thursday", u"Friday",   u"Saturday", u"Sunday",
+    u"Mon",     u"Tue",       u"Wed",       u"Thu",      u"Fri",      u"Sat",      u"Sun",
+    u"January", u"February",  u"March",     u"April",    u"May",      u"June",     u"July",
+    u"August",  u"September", u"October",   u"November", u"December", u"Jan",      u"Feb",
+    u"Mar",     u"Apr",       u"May",       u"Jun",      u"Jul",      u"Aug",      u"Sep",
+    u"Oct",     u"Nov",       u"Dec",
 };
 
 using Name = FixedText<char16_t, 31>;
