@@ -1,7 +1,5 @@
 #include "foundation/modules/dll.h"
 
-#include <utility>
-
 #include "foundation/errors/current_error.h"
 #include "foundation/modules/module.h"
 #include "foundation/text/path.h"
@@ -46,7 +44,12 @@ Status CKDLL::Unload() {
 
 void CKDLL::Free() noexcept {
   if (!handle_) return;
-  FreeLibrary(std::exchange(handle_, nullptr));
+  FreeLibrary(handle_);
+  Abandon();
+}
+
+void CKDLL::Abandon() noexcept {
+  handle_ = nullptr;
   loaded_ = false;
   if (CKModule* module = CKModule::Current()) module->UnregisterDLL(*this);
 }

@@ -25,6 +25,8 @@ class CKDLL : public CKObject {
   virtual Status Load();
   // Does nothing when not loaded. Answers kOk.
   virtual Status Unload();
+  // Forgets the library without unloading it.
+  void Abandon() noexcept;
 
   const KStringW& name() const { return name_; }
   // The file name in lower case, without folder and extension.

@@ -4,6 +4,8 @@
 #include <new>
 
 #include "foundation/messages/message_box.h"
+#include "foundation/modules/resource_dll.h"
+#include "foundation/system/version.h"
 #include "platform/com/activation.h"
 #include "platform/system/process.h"
 #include "platform/system/windowing.h"
@@ -28,7 +30,11 @@ bool CKModule::InitInstance() {
 
 int CKModule::ExitInstance() {
   SetResourceHandle(GetInstanceHandle());
-  while (const std::unique_ptr<CKDLL> library{TakeLatestDLL()}) library->Unload();
+  while (const std::unique_ptr<CKDLL> library{TakeLatestDLL()}) {
+    // The 9x family may already have taken the library out of the ending process.
+    if (CKIsWindows9x()) library->Abandon();
+    library->Unload();
+  }
   DetachThread();
   return CWinApp::ExitInstance();
 }
@@ -56,6 +62,17 @@ CKDLL* CKModule::TakeLatestDLL() {
   CKDLL* latest = libraries_[libraries_.size() - 1];
   libraries_.Remove(latest);
   return latest;
+}
+
+Status CKModule::LoadResourceLibrary(std::u16string_view baseName, std::uint32_t expectedVersion,
+                                     LANGID language) {
+  std::unique_ptr<CKResourceDLL> library;
+  const Status status = CKLoadResourceDLL(library, baseName, expectedVersion, language);
+  if (status != kOk) return status;
+  // Loading has listed the library, and ExitInstance deletes what is listed.
+  SetResourceHandle(library.release()->handle());
+  language_ = language;
+  return kOk;
 }
 
 bool CKModule::SetProcessItem(std::uint16_t key, CObject* item) noexcept {

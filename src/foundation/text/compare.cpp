@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/system/version.h"
 #include "foundation/text/characters.h"
 #include "platform/text/characters.h"
 
@@ -21,6 +22,9 @@ bool StandsAlone(std::u16string_view text, std::size_t index, std::size_t length
 }  // namespace
 
 Collation CKCompareStrings(std::uint32_t flags, std::u16string_view a, std::u16string_view b) {
+  if ((a.empty() || b.empty()) && CKIsWindows9x()) {
+    return !a.empty() ? Collation::kGreater : b.empty() ? Collation::kEqual : Collation::kLess;
+  }
   // An empty view may have no data, which the system would refuse.
   return static_cast<Collation>(CompareStringW(
       LOCALE_USER_DEFAULT, flags, a.empty() ? u"" : a.data(), static_cast<int>(a.size()),
