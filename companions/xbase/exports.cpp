@@ -1,9 +1,5 @@
 // The twelve entry points: handles, argument checks, and failures as statuses.
 
-#pragma GCC visibility push(default)
-#include "tsdb/peers/xbase.h"
-#pragma GCC visibility pop
-
 #include <algorithm>
 #include <cstring>
 #include <map>
