@@ -104,7 +104,8 @@ void WriteContainer(std::u16string_view path, const std::vector<Member>& members
       rest = rest.subspan(length);
     }
   }
-  if (status != kOk || TLVClose(std::move(container)) != kOk) throw BuildError("cannot write", path);
+  if (status != kOk || TLVClose(std::move(container)) != kOk)
+    throw BuildError("cannot write", path);
 }
 
 }  // namespace tsdb::builder

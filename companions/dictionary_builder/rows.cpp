@@ -176,7 +176,8 @@ class RowMaker {
       for (const Table& table : description_.tables) names.push_back(table.name);
     }
     const auto shows = [&](const Text& name) {
-      return std::find(names.begin(), names.end(), Named(physical_, name).table->name) != names.end();
+      return std::find(names.begin(), names.end(), Named(physical_, name).table->name) !=
+             names.end();
     };
 
     std::vector<Id> tables;
@@ -210,8 +211,8 @@ class RowMaker {
 
     const Id id = ++lastId_;
     const Text& name = inNamedView ? Either(table.shownAs, table.name) : table.name;
-    rows_.tbl.push_back(
-        {id, physical.id, KStringW(name), KStringW(table.help), ListMembers(rows_.tfd, id, fields)});
+    rows_.tbl.push_back({id, physical.id, KStringW(name), KStringW(table.help),
+                         ListMembers(rows_.tfd, id, fields)});
     return id;
   }
 

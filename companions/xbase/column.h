@@ -14,7 +14,9 @@ std::string StoredName(std::string_view name);
 std::string StoredName(const char16_t* name);
 
 // A fixed field up to its first zero.
-inline std::string_view UpToZero(std::string_view field) { return field.substr(0, field.find('\0')); }
+inline std::string_view UpToZero(std::string_view field) {
+  return field.substr(0, field.find('\0'));
+}
 
 struct Column {
   std::string name;

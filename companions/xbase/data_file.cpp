@@ -42,7 +42,8 @@ Column ReadDescriptor(std::string_view descriptor, std::size_t offset) {
 
 }  // namespace
 
-void DataFile::Create(std::string_view path, std::span<const DictColumnDef> columns, bool withMemo) {
+void DataFile::Create(std::string_view path, std::span<const DictColumnDef> columns,
+                      bool withMemo) {
   Require(!columns.empty() && columns.size() <= kMostColumns, Failure::kBadArgument);
   ByteWriter descriptors;
   std::size_t rowSize = kDeletionMarkSize;

@@ -127,8 +127,9 @@ XDBStatus WINAPI XDBOpenForWriteAndRead(const char* dataPath, const char* memoPa
 }
 
 XDBStatus WINAPI XDBOpenTag(const char* name, XDBHandle index, XDBHandle* tag, int32_t) {
-  return Guard(name && tag,
-               [&] { *tag = handles.AddTag({index, handles.table(index).OpenTag(name)}); });
+  return Guard(name && tag, [&] {
+    *tag = handles.AddTag({index, handles.table(index).OpenTag(name)});
+  });
 }
 
 XDBStatus WINAPI XDBCloseTag(XDBHandle tag) {

@@ -52,8 +52,9 @@ std::string_view PagedFile::Page(std::uint64_t number) {
   const auto count = static_cast<DWORD>(std::min(kPageSize, size_ - start));
   std::string page(count, '\0');
   DWORD read = 0;
-  Require(Seek(start) && ReadFile(handle_.get(), page.data(), count, &read, nullptr) && read == count,
-          Failure::kCannotRead);
+  Require(
+      Seek(start) && ReadFile(handle_.get(), page.data(), count, &read, nullptr) && read == count,
+      Failure::kCannotRead);
   return pages_[number] = std::move(page);
 }
 

@@ -15,7 +15,9 @@ std::string Converted(const Variant& source, VARTYPE type) {
   const HRESULT result = VariantChangeType(&value, &value, 0, type);
   if (FAILED(result)) {
     EXPECT_EQ(value.vt, source.vt);
-    return result == DISP_E_OVERFLOW ? "overflow" : result == DISP_E_TYPEMISMATCH ? "mismatch" : "?";
+    return result == DISP_E_OVERFLOW       ? "overflow"
+           : result == DISP_E_TYPEMISMATCH ? "mismatch"
+                                           : "?";
   }
   EXPECT_EQ(value.vt, type);
   EXPECT_EQ(VariantChangeType(&value, &value, 0, VT_BSTR), S_OK);

@@ -118,57 +118,58 @@ TSDB_EXPORT XDBStatus WINAPI XDBGetMsgFromResource(XDBStatus status, char* text)
 // Creates an empty table: the .dbf at `path`, beside it the .mdx with every tag and, when
 // `withMemo` is not 0, the .dbt. Existing files are replaced. Nothing stays open.
 TSDB_EXPORT XDBStatus WINAPI XDBCreateTableNIndex(const char* path, int32_t columnCount,
-                                      const DictColumnDef* columns, int32_t reserved,
-                                      int32_t tagCount, const DictIndexTagDef* tags,
-                                      int32_t withMemo);
+                                                  const DictColumnDef* columns, int32_t reserved,
+                                                  int32_t tagCount, const DictIndexTagDef* tags,
+                                                  int32_t withMemo);
 
 // Opens a table, the .mdx beside it, the tag `firstTagName` and, unless `memoPath` is null, its
 // memo file. Handles that are not handed out are left as the caller set them, XDB_NO_HANDLE. After
 // an error the caller closes any that it did receive.
 TSDB_EXPORT XDBStatus WINAPI XDBOpenForWriteAndRead(const char* dataPath, const char* memoPath,
-                                        int32_t reserved1, const char* firstTagName,
-                                        XDBHandle* data, XDBHandle* memo, XDBHandle* index,
-                                        XDBHandle* firstTag, int32_t reserved2, int32_t reserved3);
+                                                    int32_t reserved1, const char* firstTagName,
+                                                    XDBHandle* data, XDBHandle* memo,
+                                                    XDBHandle* index, XDBHandle* firstTag,
+                                                    int32_t reserved2, int32_t reserved3);
 
 // Opens one more tag of an index file. `number` is its position when the table was created.
 // Every open tag has a read position of its own.
-TSDB_EXPORT XDBStatus WINAPI XDBOpenTag(const char* name, XDBHandle index, XDBHandle* tag, int32_t number);
+TSDB_EXPORT XDBStatus WINAPI XDBOpenTag(const char* name, XDBHandle index, XDBHandle* tag,
+                                        int32_t number);
 
 TSDB_EXPORT XDBStatus WINAPI XDBCloseTag(XDBHandle tag);
 
 // Writes what is pending, closes the table's files and sets the three handles to XDB_NO_HANDLE.
 // The caller has closed the tags before. `*memo` may be XDB_NO_HANDLE, and `*unused` is.
 TSDB_EXPORT XDBStatus WINAPI XDBCloseDataFile(XDBHandle* data, XDBHandle* index, XDBHandle* memo,
-                                  XDBHandle* unused, int32_t reserved);
+                                              XDBHandle* unused, int32_t reserved);
 
 // Reads the row that `search` (XDB_SEARCH_*) selects into `record`, and sets `*found` and
 // `*delivered` to 1 and `*rowNumber` to its number, counted from 1. When there is no such row the
 // status is XDB_OK, both flags are 0 and `record` is untouched; XDB_SEARCH_NEXT then finds nothing
 // until the tag is restarted or searched again. `key` and `keyLayout` matter only to
 // XDB_SEARCH_EQUAL and XDB_SEARCH_SEEK; `keyLayout` may be null for the others.
-TSDB_EXPORT XDBStatus WINAPI XDBReadOrSearchRecordByKey(const XDBHandle* data, const XDBHandle* tag,
-                                            const void* key, int32_t reserved1, int32_t search,
-                                            const DictKeyLayout* keyLayout, int32_t* found,
-                                            void* record, const DictFieldBinding* bindings,
-                                            int32_t reserved2, int32_t* rowNumber,
-                                            int16_t* delivered, int32_t restart);
+TSDB_EXPORT XDBStatus WINAPI XDBReadOrSearchRecordByKey(
+    const XDBHandle* data, const XDBHandle* tag, const void* key, int32_t reserved1, int32_t search,
+    const DictKeyLayout* keyLayout, int32_t* found, void* record, const DictFieldBinding* bindings,
+    int32_t reserved2, int32_t* rowNumber, int16_t* delivered, int32_t restart);
 
 // Points `*text` at the zero-terminated text that starts in a memo block; block 0 is the empty
 // text. The library owns it, and it is valid until the next call into the library.
-TSDB_EXPORT XDBStatus WINAPI XDBFetchPersistentMemoField(XDBHandle memo, uint32_t block, const char** text,
-                                             int32_t reserved);
+TSDB_EXPORT XDBStatus WINAPI XDBFetchPersistentMemoField(XDBHandle memo, uint32_t block,
+                                                         const char** text, int32_t reserved);
 
 // Stages one column, counted from 0, of the row to be inserted. `value` points at a double for
 // XDB_NUMERIC and at a zero-terminated text for XDB_CHARACTER and XDB_MEMO. A number that is too
 // wide for its column is an error.
-TSDB_EXPORT XDBStatus WINAPI XDBPutFieldData(XDBHandle data, XDBHandle memo, const void* value, int32_t type,
-                                 int32_t column, int32_t reserved1, int32_t reserved2);
+TSDB_EXPORT XDBStatus WINAPI XDBPutFieldData(XDBHandle data, XDBHandle memo, const void* value,
+                                             int32_t type, int32_t column, int32_t reserved1,
+                                             int32_t reserved2);
 
 // Appends the staged row and enters it in every tag; `tags` holds the handles of them all. The
 // next row starts blank. `*rowNumber` is 0 on entry and receives the new row's number.
-TSDB_EXPORT XDBStatus WINAPI XDBInsertRecordAndTagsForTZR(XDBHandle data, int32_t reserved1, int32_t* rowNumber,
-                                              int32_t reserved2, const XDBHandle* tags,
-                                              int32_t tagCount);
+TSDB_EXPORT XDBStatus WINAPI XDBInsertRecordAndTagsForTZR(XDBHandle data, int32_t reserved1,
+                                                          int32_t* rowNumber, int32_t reserved2,
+                                                          const XDBHandle* tags, int32_t tagCount);
 
 #ifdef __cplusplus
 }  // extern "C"

@@ -127,7 +127,8 @@ TEST_F(XBase, RefusesANumberThatIsTooWide) {
 
 TEST_F(XBase, AFileThatLostContentIsAnError) {
   // How much of each file's end is padding.
-  const std::pair<const char16_t*, size_t> files[] = {{u"t.dbf", 1}, {u"t.mdx", 0}, {u"t.dbt", 506}};
+  const std::pair<const char16_t*, size_t> files[] = {
+      {u"t.dbf", 1}, {u"t.mdx", 0}, {u"t.dbt", 506}};
   for (const auto& [name, padding] : files) {
     const std::string whole = root_.Read(name);
     for (size_t size = whole.size() - padding; size-- > 0; size -= size / 8) {
@@ -145,8 +146,8 @@ TEST_F(XBase, AnotherProgramReadsItsFiles) {
   const std::string command = "dbf_dump --fs '|' '" + root_.NativePath(u"t.dbf") + "' > '" +
                               root_.NativePath(u"dump") + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(root_.Read(u"dump"), "100|hundred and|" + std::string(700, 'x') +
-                                     "\n9|nine|\n20|first|short\n20|second|\n");
+  EXPECT_EQ(root_.Read(u"dump"),
+            "100|hundred and|" + std::string(700, 'x') + "\n9|nine|\n20|first|short\n20|second|\n");
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ HRESULT FromObject(IUnknown* object, VARTYPE type, Variant& out) {
 
 // Between integers of one width, and from a boolean, the system keeps the bits.
 bool KeepsBits(VARTYPE from, VARTYPE to) {
-  return IsInteger(to) && (from == VT_BOOL || (IsInteger(from) && StoredSize(from) == StoredSize(to)));
+  return IsInteger(to) &&
+         (from == VT_BOOL || (IsInteger(from) && StoredSize(from) == StoredSize(to)));
 }
 
 HRESULT Convert(const VARIANT& value, VARTYPE type, USHORT flags, Variant& out) {
@@ -137,7 +138,8 @@ HRESULT Convert(const VARIANT& value, VARTYPE type, USHORT flags, Variant& out) 
     return S_OK;
   }
   if (value.vt == VT_BSTR) return FromText(value.bstrVal, type, out);
-  if (value.vt == VT_UNKNOWN || value.vt == VT_DISPATCH) return FromObject(value.punkVal, type, out);
+  if (value.vt == VT_UNKNOWN || value.vt == VT_DISPATCH)
+    return FromObject(value.punkVal, type, out);
 
   const auto number = Number::Of(value);
   if (!number) return DISP_E_TYPEMISMATCH;

@@ -10,9 +10,9 @@
 namespace tsdb {
 namespace {
 
-constexpr std::u16string_view kMonthNames[] = {
-    u"january", u"february", u"march",     u"april",   u"may",      u"june",
-    u"july",    u"august",   u"september", u"october", u"november", u"december"};
+constexpr std::u16string_view kMonthNames[] = {u"january",   u"february", u"march",    u"april",
+                                               u"may",       u"june",     u"july",     u"august",
+                                               u"september", u"october",  u"november", u"december"};
 
 // The orders in which the fields of a date are tried; the first that gives a real date holds.
 constexpr std::string_view kFieldOrders[] = {"mdy", "ymd", "dmy", "ydm", "myd",
