@@ -5,6 +5,7 @@
 namespace tsdb {
 
 class PhysicalField;
+struct PhysicalFieldInfo;
 
 // A field that stands for one column of a database, and takes its type and length from it.
 class DictDBField : public DictField {
@@ -46,15 +47,16 @@ class DictDBField : public DictField {
   bool LoadFromStream(TLVDescriptor& stream) override;
   bool SaveToStream(TLVDescriptor& stream) const override;
 
- protected:
+ private:
   // Holds one use of `physicalField` in place of the one before. False when it is null.
   bool Bind(PhysicalField* physicalField);
+  // The defaults, while the field is unbound.
+  const PhysicalFieldInfo& GetFieldInfo() const;
 
- private:
   PhysicalField* physicalField_ = nullptr;
 };
 
-// The column behind `field`; null for a formula field.
+// The column behind `field`; null for a formula field and for a detached one.
 PhysicalField* PhysicalFieldOf(DictField& field);
 
 }  // namespace tsdb

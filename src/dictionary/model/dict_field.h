@@ -26,6 +26,13 @@ using VItemList = std::vector<KStringW>;
 // A column of a dictionary table: a DictDBField or a DictFormulaField.
 class DictField : public FieldInTable {
  public:
+  DictField(const DictField&) = delete;
+  DictField& operator=(const DictField&) = delete;
+  ~DictField() override { AnnounceDeletion(); }
+
+  // Tells the dependents, once: at the latest when the field is deleted.
+  void AnnounceDeletion();
+
   // Null for a field of the other kind.
   virtual DictDBField* AsDatabaseField() { return nullptr; }
   virtual DictFormulaField* AsFormulaField() { return nullptr; }
@@ -104,6 +111,7 @@ class DictField : public FieldInTable {
   std::int16_t userType_ = 0;
   bool selected_ = false;
   bool valuesFlag_ = false;
+  bool deletionAnnounced_ = false;
 };
 
 // The empty field of the kind that a stream record announces; null when `tag` starts no field.

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/model/dict_field.h"
 #include "dictionary/model/dict_help.h"
@@ -23,7 +23,7 @@ struct TableRow;
 // The tables of the default view are each bound to a physical table.
 class DictTable : public TableInDictionary {
  public:
-  DictTable(DictView* view, ObjectId id);
+  DictTable(DictView& view, ObjectId id);
   DictTable(DictView* view, std::u16string_view name, DictHelp help, ObjectId id);
   // One field for each physical field. Bound only in the default view.
   DictTable(DictView& view, PhysicalTable& physicalTable, ObjectId id);
@@ -77,6 +77,9 @@ class DictTable : public TableInDictionary {
   // Opens the table and answers the fields that SaveToStream writes.
   std::vector<DictField*> GetFieldsToSave();
 
+  // Whether the table is bound to `physicalTable`, or has loaded a field that stands for one of its.
+  bool RefersTo(const PhysicalTable& physicalTable) const;
+
   void SetModified();
 
   void LoadFromRecord(const TableRow& row);
@@ -105,8 +108,8 @@ class DictTable : public TableInDictionary {
   std::size_t openCount_ = 0;
   bool loading_ = false;
 
-  // Built by the first look-up after a change. The keys point into the fields' names.
-  mutable std::map<std::u16string_view, DictField*> fieldsByName_;
+  // The fields sorted by name, from the first look-up after a change.
+  mutable std::vector<DictField*> fieldsByName_;
 };
 
 // A table laid out as a screen. A view can hold screens, but no stored form carries them.

@@ -113,6 +113,9 @@ class DictTableLink final : public CKObjectWithID {
   void SetHelpText(std::u16string_view text);
   void SetModified();
 
+  // Whether either table is bound to `physicalTable`.
+  bool RefersTo(const PhysicalTable& physicalTable) const;
+
   // Whether one SQL server holds both tables, so that it can do the join itself.
   bool IsSameServerJoin() const;
   // False when the from-table is a stored procedure on the server of the to-table.
@@ -142,6 +145,7 @@ class DictTableLink final : public CKObjectWithID {
   [[nodiscard]] bool SaveToStream(TLVDescriptor& stream);
 
  private:
+  bool IsLoaded() const { return unreadFromFields_ == 0 && unreadToIndexes_ == 0; }
   bool LoadLists();
   bool LoadFromFields(FieldList& fields) const;
   bool LoadToIndexes(IndexList& indexes) const;

@@ -85,13 +85,15 @@ class DictView final : public CKObjectWithID {
   // The counterpart of a field of another view: by its full name, else by its physical name.
   DictField* FindMatchingField(const DictField& field) const;
 
-  // A nameless field without a table, to stand in for one that the view no longer has. It owns
-  // its physical field.
+  // A nameless, unbound field without a table, to stand in for one that the view no longer has.
   static std::unique_ptr<DictField> MakeDetachedField(ObjectId id);
   static bool IsDetachedField(const DictField& field) { return field.GetTable() == nullptr; }
 
   // Appends the physical tables behind the fields loaded so far, unless `tables` has them.
   void CollectPhysicalTables(std::vector<PhysicalTable*>& tables) const;
+
+  // Whether a link, or a table other than `ignored`, points into `physicalTable`.
+  bool RefersTo(const PhysicalTable& physicalTable, const DictTable& ignored) const;
 
   // Makes the locations of the queries and graphics relative to the dictionary's folder.
   void MakeLocationsRelative();
@@ -103,7 +105,7 @@ class DictView final : public CKObjectWithID {
   std::vector<DictTable*> GetTablesToSave() const;
 
   // Reads the view's members from the member tables, which must be open. After a failure the view
-  // keeps what was read.
+  // is only fit to be deleted.
   [[nodiscard]] bool LoadFromRecord(const ViewRow& row);
   [[nodiscard]] bool LoadFromStream(TLVDescriptor& stream);
   [[nodiscard]] bool SaveToStream(TLVDescriptor& stream);
@@ -113,6 +115,8 @@ class DictView final : public CKObjectWithID {
   bool LoadQueries(std::size_t count);
   bool LoadGraphics(std::size_t count);
   bool LoadLinks(std::size_t count);
+  bool LoadTablesFromStream(TLVDescriptor& stream, std::size_t count);
+  bool LoadLinksFromStream(TLVDescriptor& stream, std::size_t count);
   bool SkipOptionalBlock(TLVDescriptor& stream) const;
 
   KestrelDictionary& dictionary_;

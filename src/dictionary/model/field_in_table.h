@@ -11,7 +11,7 @@ namespace tsdb {
 struct DriverFieldRecord;
 
 // A field as the query engine sees it, whether a dictionary or the engine's catalogue holds it.
-// It tells its dependents when its table deletes it.
+// It tells its dependents when it is deleted.
 class FieldInTable : public CKObjectWithID {
  public:
   using CKObjectWithID::CKObjectWithID;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/model/dict_help.h"
 #include "dictionary/model/dictionary_version.h"
@@ -21,6 +22,7 @@ class DictView;
 class MemberFiles;
 class PhysicalDictionary;
 class TLVDescriptor;
+struct HeaderRow;
 
 // One open dictionary: its views, the physical tables behind them, and the member files from which
 // their details are read on first use. open_dictionaries.h opens and shares them.
@@ -51,6 +53,8 @@ class KestrelDictionary {
   // When set, SaveToStream writes only the selected views and what they need.
   bool IsSelectedViewsOnly() const { return selectedViewsOnly_; }
   void SetSelectedViewsOnly(bool selectedOnly) { selectedViewsOnly_ = selectedOnly; }
+  // The named views that it writes.
+  std::vector<DictView*> GetViewsToSave() const;
 
   // The named views. The default view is not among them: the view definition holds it.
   const MemberList<DictView>& GetViewList() const { return views_; }
@@ -111,9 +115,10 @@ class KestrelDictionary {
   friend class DictionaryRef;
 
   bool LoadFromTables();
-  std::optional<std::size_t> LoadHeaderRecord();
+  bool LoadHeader(const HeaderRow& header);
   bool LoadViewRecords(std::size_t namedViewCount);
-  bool CheckSecurity();
+  bool LoadViewsFromStream(TLVDescriptor& stream, std::size_t namedViewCount);
+  bool IsShared(const DictTable& table) const;
   bool AcceptVersion(std::u16string_view path) const;
 
   // Declared so that whatever is pointed at outlives what points at it.

@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "dictionary/model/object_id.h"
 
 namespace tsdb {
 
@@ -36,6 +39,15 @@ class MemberList {
       if (matches(*member)) return member.get();
     }
     return nullptr;
+  }
+
+  T* FindById(ObjectId id) const {
+    return FindIf([id](const T& member) { return member.GetID() == id; });
+  }
+
+  // Case matters.
+  T* FindByName(std::u16string_view name) const {
+    return FindIf([name](const T& member) { return member.GetName() == name; });
   }
 
   // The members that `match`, in order.

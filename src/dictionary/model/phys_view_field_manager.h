@@ -62,6 +62,7 @@ class PhysViewFieldManager final : public DictFieldManager {
 
  private:
   KestrelDictionary& GetDictionary() const;
+  bool LoadFormulaFromStream(TLVDescriptor& stream);
 
   DictTable formulaTable_;
   std::vector<Formula> formulas_;

@@ -90,6 +90,15 @@ std::optional<StreamTag> PeekTag(TLVDescriptor& stream);
                                std::span<const std::uint8_t> value);
 [[nodiscard]] bool WriteText(TLVDescriptor& stream, StreamTag tag, std::u16string_view text);
 
+// Lets each of the objects write itself, up to the first that fails.
+template <typename Pointers>
+[[nodiscard]] bool SaveAll(const Pointers& objects, TLVDescriptor& stream) {
+  for (const auto& object : objects) {
+    if (!object->SaveToStream(stream)) return false;
+  }
+  return true;
+}
+
 // Records hold their counts in 16 bits.
 constexpr bool FitsRecordCount(std::size_t count) { return count <= UINT16_MAX; }
 

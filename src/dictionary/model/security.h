@@ -1,0 +1,14 @@
+// The driver cannot enforce the restrictions of a secured view, so it refuses to open one.
+#pragma once
+
+#include <string_view>
+
+#include "dictionary/storage/dictionary_open_file.h"
+
+namespace tsdb {
+
+// Whether the dictionary with this open security table may be used: not when it is secured, and not
+// when the table cannot be read. A user who is present is told of the former, in `messageLocale`.
+[[nodiscard]] bool CheckSecurity(TableFile<SecurityRow>& scr, std::u16string_view messageLocale);
+
+}  // namespace tsdb
