@@ -4,8 +4,13 @@
 #include <string_view>
 
 #include "dictionary/storage/dictionary_open_file.h"
+#include "foundation/messages/status.h"
 
 namespace tsdb {
+
+// The caption and the text of the refusal, in the driver's own string table.
+inline constexpr Status kSecuredViewCaptionId = 2;
+inline constexpr Status kSecuredViewTextId = 17574;
 
 // Whether the dictionary with this open security table may be used: not when it is secured, and not
 // when the table cannot be read. A user who is present is told of the former, in `messageLocale`.
