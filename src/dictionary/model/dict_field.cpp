@@ -75,12 +75,10 @@ void DictField::LoadCommonColumns(const FieldRow& row) {
 
 std::unique_ptr<DictField> CreateFieldForTag(DictTable& table, StreamTag tag) {
   switch (tag) {
-    case StreamTag::kDatabaseField:
-      return std::make_unique<DictDBField>(&table, kPendingObjectId);
+    case StreamTag::kDatabaseField: return std::make_unique<DictDBField>(&table, kPendingObjectId);
     case StreamTag::kFormulaField:
       return std::make_unique<DictFormulaField>(&table, kPendingObjectId);
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "dictionary/model/field_in_table.h"
 #include "dictionary/model/object_id.h"
 #include "dictionary/storage/dictionary_stream.h"
+#include "foundation/bytes/byte_span.h"
 
 namespace tsdb {
 
@@ -82,6 +83,21 @@ class DictField : public FieldInTable {
   void SetValueList(const VItemList& values);
   bool GetValuesFlag() const { return valuesFlag_; }
   void SetValuesFlag(bool flag) { valuesFlag_ = flag; }
+
+  // Reading values without the query engine, from the rows that a database driver fills. A field
+  // that cannot be read that way answers false.
+  struct ReadFlags {
+    bool isNull = false;
+    bool isFirst = false;
+  };
+  virtual bool OpenForReading() { return false; }
+  virtual bool CloseAfterReading() { return false; }
+  virtual bool ReadValue(MutableByteSpan /*buffer*/, ReadFlags& /*flags*/) { return false; }
+  // Each gives the field a place in its table's row or key, and adds that table to `tables`.
+  virtual bool SelectForReading(std::vector<PhysicalTable*>& /*tables*/) { return false; }
+  virtual bool SelectAsKey(std::vector<PhysicalTable*>& /*tables*/) { return false; }
+  virtual bool ReadRowValue(MutableByteSpan /*buffer*/, std::size_t& /*length*/) { return false; }
+  virtual bool ReadKeyValue(MutableByteSpan /*buffer*/, std::size_t& /*length*/) { return false; }
 
   void SetModified();
 

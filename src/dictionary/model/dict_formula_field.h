@@ -34,6 +34,9 @@ class DictFormulaField final : public DictField {
   DictField* GetReferencedField(std::size_t index) const { return referencedFields_.At(index); }
   void SetReferencedFields(const DictFieldSet& fields);
 
+  bool CloseAfterReading() override { return true; }
+  bool SelectForReading(std::vector<PhysicalTable*>& /*tables*/) override { return true; }
+
   // Both fail when the formula table lacks the formula that the field refers to.
   bool LoadFromRecord(const FieldRow& row) override;
   bool LoadFromStream(TLVDescriptor& stream) override;

@@ -88,9 +88,7 @@ std::optional<std::size_t> DictTable::IndexOfField(const DictField* field) const
   return fields_.IndexOf(field);
 }
 
-DictField* DictTable::FindFieldById(ObjectId id) const {
-  return fields_.FindById(id);
-}
+DictField* DictTable::FindFieldById(ObjectId id) const { return fields_.FindById(id); }
 
 DictField* DictTable::FindFieldByName(std::u16string_view name) const {
   if (fieldsByName_.empty()) {

@@ -77,7 +77,8 @@ class DictTable : public TableInDictionary {
   // Opens the table and answers the fields that SaveToStream writes.
   std::vector<DictField*> GetFieldsToSave();
 
-  // Whether the table is bound to `physicalTable`, or has loaded a field that stands for one of its.
+  // Whether the table is bound to `physicalTable`, or has loaded a field that stands for one of
+  // its.
   bool RefersTo(const PhysicalTable& physicalTable) const;
 
   void SetModified();

@@ -143,8 +143,8 @@ void DictTableLink::LoadFromRecord(const LinkRow& row) {
   if (!fromTable_) fromTable_ = &manager.GetFormulaTable();
   toTable_ = manager.FindViewTableByPhysicalId(row.toPhysicalTableId);
 
-  options_ = {static_cast<std::int16_t>(row.lookupType), static_cast<std::int16_t>(row.partialMatch),
-              static_cast<DictJoinType>(row.joinType)};
+  options_ = {static_cast<std::int16_t>(row.lookupType),
+              static_cast<std::int16_t>(row.partialMatch), static_cast<DictJoinType>(row.joinType)};
   unreadFromFields_ = row.fromFieldCount;
   unreadToIndexes_ = row.toIndexCount;
 }

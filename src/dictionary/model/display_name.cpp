@@ -11,12 +11,9 @@ KStringW DisplayName(const KStringW& name, const KStringW& description) {
 
   const DatabaseOptionsGroup* options = OptionGroups::Instance().GetDatabaseOptions();
   switch (options ? options->displayDBFieldBy : DisplayDBFieldBy::kName) {
-    case DisplayDBFieldBy::kDescription:
-      return description;
-    case DisplayDBFieldBy::kNameAndDescription:
-      return name + u" [" + description + u"]";
-    default:
-      return name;
+    case DisplayDBFieldBy::kDescription: return description;
+    case DisplayDBFieldBy::kNameAndDescription: return name + u" [" + description + u"]";
+    default: return name;
   }
 }
 

@@ -41,7 +41,8 @@ TEST_F(DictionaryModel, FindsFieldsByExactNameAndById) {
 
 TEST_F(DictionaryModel, MatchesAFieldOfAnotherViewByNameThenByColumn) {
   EXPECT_EQ(sales_.FindMatchingField(*DefaultTable(u"Orders").GetField(0))->GetID(), 211);
-  EXPECT_EQ(sales_.FindMatchingField(*dictionary_->GetView(1)->FindFieldById(342, 0))->GetID(), 212);
+  EXPECT_EQ(sales_.FindMatchingField(*dictionary_->GetView(1)->FindFieldById(342, 0))->GetID(),
+            212);
   EXPECT_EQ(sales_.FindMatchingField(*DefaultTable(u"Remote").GetField(0)), nullptr);
   EXPECT_EQ(sales_.FindMatchingField(*DictView::MakeDetachedField(5)), nullptr);
 }
@@ -192,7 +193,8 @@ TEST_F(DictionaryModel, ALinkDescribesItself) {
                                 {1},
                                 {0}};
   const DictTableLink link(defaultView_, record, kNewObjectId);
-  EXPECT_EQ(link.GetText(), u"From table Orders, field Customer to table Customers, looked up by ID");
+  EXPECT_EQ(link.GetText(),
+            u"From table Orders, field Customer to table Customers, looked up by ID");
   EXPECT_TRUE(link.IsFullKeyMatch());
   EXPECT_FALSE(link.IsLastKeyFieldString());
   EXPECT_TRUE(link.IsNotFileToServerJoin());

@@ -20,12 +20,12 @@ std::u16string TableNames(const DictView& view) {
 TEST(DictionaryStream, SavesAnEmptyDictionaryAsTheseBytes) {
   KestrelDictionary dictionary(u"Ab", u"D:\\a.dc5", u"", {1, 1, 'B'}, 0x0102);
   const Bytes expected = {
-      0x00, 0x50, 11, 0, 1,   0,   1, 0, 'B', 2, 1, 0, 0, 0, 0,        // header
-      0x01, 0x50, 5,  0, 'A', 'b', 0, 0, 0,                            // name
-      0x02, 0x50, 1,  0, 0,                                            // help
+      0x00, 0x50, 11, 0, 1,   0,   1, 0, 'B', 2, 1, 0, 0, 0, 0,           // header
+      0x01, 0x50, 5,  0, 'A', 'b', 0, 0, 0,                               // name
+      0x02, 0x50, 1,  0, 0,                                               // help
       0x20, 0x50, 14, 0, 1,   0,   0, 0, 0,   0, 0, 0, 0, 0, 0, 0, 0, 0,  // default view
-      0x21, 0x50, 1,  0, 0,                                            // its name
-      0x22, 0x50, 1,  0, 0,                                            // its help
+      0x21, 0x50, 1,  0, 0,                                               // its name
+      0x22, 0x50, 1,  0, 0,                                               // its help
   };
   EXPECT_EQ(SaveStream(dictionary), expected);
 }
