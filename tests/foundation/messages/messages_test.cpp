@@ -27,8 +27,8 @@ TEST(MessageFormat, PlacesArgumentsByNumber) {
 }
 
 TEST(MessageFormat, RefusesMalformedFormatsAndUnfitArguments) {
-  for (const std::u16string_view format : {u"%s", u"%1", u"100%", u"%0s", u"%11s", u"%1x", u"%2s",
-                                           u"%1s%1s", u"%1d", u"%1s%2s%3s"}) {
+  for (const std::u16string_view format :
+       {u"%s", u"%1", u"100%", u"%0s", u"%11s", u"%1x", u"%2s", u"%1s%1s", u"%1d", u"%1s%2s%3s"}) {
     EXPECT_EQ(Format(format, {u"a", u"b"}), std::nullopt);
   }
 }

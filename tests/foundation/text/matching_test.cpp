@@ -39,12 +39,18 @@ TEST(Wildcard, MatchesWholeTexts) {
     std::u16string_view text, pattern;
     bool exactly, ignoringCase;
   } cases[] = {
-      {u"report.dct", u"*.DCT", false, true}, {u"é", u"É", false, true},
-      {u"a*b", u"a\\*b", true, true},         {u"axb", u"a\\*b", false, false},
-      {u"", u"", true, true},                 {u"a", u"", false, false},
-      {u"", u"**", true, true},               {u"a", u"a?", false, false},
-      {u"abcabd", u"*ab?*d", true, true},     {u"abab", u"*aba", false, false},
-      {u"a\\", u"a\\", true, true},           {u"a", u"a\\", false, false},
+      {u"report.dct", u"*.DCT", false, true},
+      {u"é", u"É", false, true},
+      {u"a*b", u"a\\*b", true, true},
+      {u"axb", u"a\\*b", false, false},
+      {u"", u"", true, true},
+      {u"a", u"", false, false},
+      {u"", u"**", true, true},
+      {u"a", u"a?", false, false},
+      {u"abcabd", u"*ab?*d", true, true},
+      {u"abab", u"*aba", false, false},
+      {u"a\\", u"a\\", true, true},
+      {u"a", u"a\\", false, false},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(&test - cases);

@@ -59,6 +59,8 @@ using namespace tsdb;
 
 HRESULT WINAPI CoInitialize(void*) { return initializations++ == 0 ? S_OK : S_FALSE; }
 
+HRESULT WINAPI OleInitialize(void* reserved) { return CoInitialize(reserved); }
+
 void WINAPI CoUninitialize() {
   if (initializations > 0) --initializations;
 }
