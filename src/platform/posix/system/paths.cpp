@@ -50,7 +50,8 @@ void AppendNormalised(WidePath& path, Text parts) {
 void AppendCurrentFolder(WidePath& path) {
   char native[PATH_MAX];
   WidePath folder;
-  if (getcwd(native, sizeof native)) AppendUtf16(folder, native);
+  // A current folder that has lost its name must not pass for the root.
+  AppendUtf16(folder, getcwd(native, sizeof native) ? native : "/proc/self/cwd");
   AppendNormalised(path, folder.view());
 }
 

@@ -57,7 +57,7 @@ constexpr struct {
     {u"\u00A0\u3000\uFEFF", C1_BLANK},
     {u"\x85", C1_SPACE},
     {u"²³¹", C1_DIGIT},
-    {u"ªº", C1_LOWER},
+    {u"ªºⁱⁿ", C1_LOWER},
 };
 
 WORD ClassesOf(char16_t unit) {

@@ -67,6 +67,7 @@ UCollator* OpenCollator(UCollationStrength strength) {
     rules += symbol == kSymbols.front() ? u"&\\" : u"<\\";
     rules += symbol;
   }
+  rules += u"&\\ <\\\u00A0";  // the no-break space is a symbol of its own
   rules += u"&[last tertiary ignorable]=\\-=\\'&ae=æ&AE=Æ&oe=œ&OE=Œ&ss=ß";
 
   UErrorCode status = U_ZERO_ERROR;
@@ -89,10 +90,12 @@ const UCollator* Collator(bool ignoreCase) {
 struct MinorMarks {
   // False at the end.
   bool Next() {
-    for (; !rest.empty(); ++position) {
-      rank = MinorMarkRank(rest.front());
+    while (!rest.empty()) {
+      const char16_t unit = rest.front();
       rest.remove_prefix(1);
+      rank = MinorMarkRank(unit);
       if (rank != 0) return true;
+      if (unit != 0) ++position;
     }
     return false;
   }

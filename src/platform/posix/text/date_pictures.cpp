@@ -70,7 +70,7 @@ void AppendGregorianField(Output& out, Field field, const Locale& locale,
     case u'M':
       return appendPart(unsigned{date.month()}, unsigned{date.month()}, LOCALE_SABBREVMONTHNAME1,
                         LOCALE_SMONTHNAME1);
-    case u'y': return AppendNumber(out, field.width <= 2 ? year % 100 : year, field.width == 2);
+    case u'y': return AppendNumber(out, field.width <= 2 ? year % 100 : year, true);
     default: out += u"A.D.";
   }
 }

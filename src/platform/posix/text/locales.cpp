@@ -16,7 +16,7 @@ constexpr Locale kLocales[] = {
     {0x0401, "ar_SA", u"ARA", CAL_HIJRI},
     {0x0404, "zh_TW", u"CHT", CAL_TAIWAN},
     {0x0407, "de_DE", u"DEU"},
-    {0x040A, "es_ES", u"ESP"},
+    {0x0C0A, "es_ES", u"ESN"},
     {0x040C, "fr_FR", u"FRA"},
     {0x040D, "he_IL", u"HEB", CAL_HEBREW},
     {0x0410, "it_IT", u"ITA"},
@@ -31,7 +31,6 @@ constexpr const Locale& kUserLocale = kLocales[0];
 
 constexpr Calendar kCalendars[] = {
     {CAL_GREGORIAN, nullptr, u"Gregorian Calendar"},
-    {CAL_GREGORIAN_US, nullptr, u"Gregorian Calendar (English)"},
     {CAL_JAPAN, "japanese", u"Japanese Calendar"},
     {CAL_TAIWAN, "roc", u"Taiwan Calendar"},
     {CAL_HIJRI, "islamic-tbla", u"Hijri Calendar"},
@@ -167,7 +166,7 @@ BOOL EnumCalendarInfoW(CALINFO_ENUMPROCW callback, LCID id, CALID wanted, CALTYP
     return Fail(ERROR_INVALID_PARAMETER);
   }
   for (const CALID calendar : {CAL_GREGORIAN, locale->otherCalendar}) {
-    if (wanted != ENUM_ALL_CALENDARS && wanted != calendar) continue;
+    if (calendar == kNoCalendar || (wanted != ENUM_ALL_CALENDARS && wanted != calendar)) continue;
 
     char16_t text[32] = {static_cast<char16_t>(u'0' + calendar)};
     if (item == CAL_SCALNAME) CopyCut(CalendarOf(calendar).name, text, std::size(text));

@@ -8,21 +8,25 @@
 
 namespace tsdb::posix {
 
+inline constexpr CALID kNoCalendar = 0;
+
 struct Locale {
   LCID id;
   const char* icuName;
   std::u16string_view abbreviation;
-  CALID otherCalendar = CAL_GREGORIAN_US;
+  CALID otherCalendar = kNoCalendar;
 };
 
 struct Calendar {
   CALID id;
-  const char* icuName;  // null for the Gregorian ones
+  const char* icuName;  // null for the Gregorian one
   std::u16string_view name;
 };
 
 // Null when unknown. The id of a bare language finds its main country.
 const Locale* FindLocale(LCID id);
+
+// The Gregorian calendar for an unknown id.
 const Calendar& CalendarOf(CALID id);
 
 // Empty for an unknown item. Only the first use of a foreign locale's names allocates.
