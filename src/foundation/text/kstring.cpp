@@ -41,7 +41,8 @@ KStringBlock* Retain(KStringBlock* block) {
   return block;
 }
 
-void Release(KStringBlock* block) {
+// Not inlined: the compiler cannot see that the count protects an immortal block, and would warn.
+[[gnu::noinline]] void Release(KStringBlock* block) {
   if (ReferenceCount(block) == KStringBlock::kImmortal) return;
   if (std::atomic_ref(block->references).fetch_sub(1, std::memory_order_acq_rel) == 1) {
     ::operator delete(block);
