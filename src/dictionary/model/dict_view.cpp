@@ -10,7 +10,6 @@
 namespace tsdb {
 namespace {
 
-// Null also when the table does not open.
 template <typename Search>
 DictField* SearchTable(DictTable& table, Search search) {
   const ScopedOpen open(table);

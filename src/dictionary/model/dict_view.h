@@ -103,6 +103,8 @@ class DictView final : public CKObjectWithID {
   void SetSelected(bool selected);
   // The tables that SaveToStream writes.
   std::vector<DictTable*> GetTablesToSave() const;
+  // Loads, as far as it can be loaded, whatever SaveToStream would.
+  void LoadForSaving();
 
   // Reads the view's members from the member tables, which must be open. After a failure the view
   // is only fit to be deleted.

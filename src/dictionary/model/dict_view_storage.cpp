@@ -104,6 +104,11 @@ std::vector<DictTable*> DictView::GetTablesToSave() const {
   return tables_.Filter([all](const DictTable& table) { return all || table.HasSelection(); });
 }
 
+void DictView::LoadForSaving() {
+  for (DictTable* table : GetTablesToSave()) table->GetFieldsToSave();
+  for (const auto& link : links_) const ScopedOpen open(*link);
+}
+
 bool DictView::SaveToStream(TLVDescriptor& stream) {
   const bool all = !dictionary_.IsSelectedViewsOnly();
   const std::vector<DictTable*> tables = GetTablesToSave();

@@ -46,11 +46,9 @@ bool KestrelDictionary::SaveToStream(TLVDescriptor& stream) {
   const std::vector<DictView*> views = GetViewsToSave();
   if (!FitsRecordCount(views.size())) return false;
 
-  // Opening a table can draw ids, and the header must cover them all.
-  for (DictTable* table : defaultView_->GetTablesToSave()) table->GetFieldsToSave();
-  for (const DictView* view : views) {
-    for (DictTable* table : view->GetTablesToSave()) table->GetFieldsToSave();
-  }
+  // Loading can draw ids, which the header must cover, and a link can load an earlier table.
+  defaultView_->LoadForSaving();
+  for (DictView* view : views) view->LoadForSaving();
 
   ByteWriter header;
   header.U16(version_.major).U16(version_.minor).U8(version_.letter);
