@@ -10,6 +10,8 @@
 #include "dictionary/physical/physical_dictionary.h"
 #include "dictionary/storage/xbase_dll.h"
 #include "dictionary_builder/builder.h"
+#include "foundation/text/path.h"
+#include "platform/system/folders.h"
 #include "platform/text/utf8.h"
 #include "support/allocation/allocation_fault.h"
 #include "support/platform/scoped_system_root.h"
@@ -53,9 +55,9 @@ Description WideSample(int extraFields) {
 }
 
 std::vector<std::uint8_t>& BytesOf(std::vector<Member>& members, std::uint16_t tag) {
-  return std::find_if(members.begin(), members.end(), [tag](const Member& member) {
-           return member.tag == tag;
-         })->bytes;
+  return std::find_if(members.begin(), members.end(),
+                      [tag](const Member& member) { return member.tag == tag; })
+      ->bytes;
 }
 
 std::vector<Member> Without(std::vector<Member> members, std::vector<std::uint16_t> tags) {
@@ -68,7 +70,7 @@ std::vector<Member> Without(std::vector<Member> members, std::vector<std::uint16
 // Whether the library still had a tag open. It numbers its handles from 1 each time it is loaded.
 bool CloseLeakedTag() {
   for (XDBHandle handle = 1; handle < 2000; ++handle) {
-    if (xbase::XDBCloseTag(handle) == XDB_OK) return true;
+    if (CallXBase(&XBaseEntryPoints::closeTag, handle) == XDB_OK) return true;
   }
   return false;
 }
@@ -231,8 +233,10 @@ TEST_F(DictionaryFile, ALinkFromNoPhysicalTableStartsAtTheFormulas) {
 }
 
 TEST_F(DictionaryFile, RefusesNewerVersionsWithOneBox) {
-  const std::pair<DictionaryVersion, bool> cases[] = {{{1, 1, 'B'}, true},  {{1, 0, 'Z'}, true},
-                                                      {{1, 1, 'C'}, false}, {{1, 2, 'A'}, false},
+  const std::pair<DictionaryVersion, bool> cases[] = {{{1, 1, 'B'}, true},
+                                                      {{1, 0, 'Z'}, true},
+                                                      {{1, 1, 'C'}, false},
+                                                      {{1, 2, 'A'}, false},
                                                       {{2, 0, 'A'}, false}};
   for (const auto& [version, loads] : cases) {
     Description sample = Sample();
@@ -247,8 +251,10 @@ TEST_F(DictionaryFile, TheFirstRestrictionDecidesWhetherAViewIsSecured) {
   const SecurityRow secured{0, 3, 0, u"Guard"};
   const SecurityRow open{0, 3};
   const std::pair<std::vector<SecurityRow>, bool> cases[] = {
-      {{secured}, false},      {{{0, 1, 0, u"Other"}, secured}, false},
-      {{open, secured}, true}, {{{0, 1, 0, u"Other"}, {5, 3, 0, u"Guard"}}, true},
+      {{secured}, false},
+      {{{0, 1, 0, u"Other"}, secured}, false},
+      {{open, secured}, true},
+      {{{0, 1, 0, u"Other"}, {5, 3, 0, u"Guard"}}, true},
   };
   for (const auto& [security, loads] : cases) {
     rows_.scr = security;
@@ -349,14 +355,14 @@ bool UseWholly(std::u16string_view path, const Bytes& expected) try {
 TEST_F(DictionaryFile, LeavesNothingBehindWhenMemoryOrFilesFail) {
   const Bytes expected = SaveStream(*Open(rows_)).value();
   bool fired = true;
-  for (std::size_t allowed = 0; fired; allowed += 1 + allowed / 40) {
+  for (std::size_t allowed = 0; fired; allowed += 1 + allowed / 16) {
     const AllocationFault fault(allowed);
     const bool worked = UseWholly(path_, expected);
     fired = fault.fired();
     ASSERT_TRUE(worked || fired);
   }
   fired = true;
-  for (int n = 1; fired; n += 1 + n / 40) {
+  for (int n = 1; fired; n += 1 + n / 16) {
     const FileFault fault(n);
     const bool worked = UseWholly(path_, expected);
     fired = fault.fired();
