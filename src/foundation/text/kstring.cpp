@@ -4,15 +4,10 @@
 #include <atomic>
 #include <functional>
 #include <new>
-#include <optional>
-#include <string>
 #include <utility>
 
 #include "foundation/errors/current_error.h"
-#include "foundation/text/ansi.h"
 #include "foundation/text/characters.h"
-#include "foundation/text/compare.h"
-#include "platform/text/characters.h"
 #include "platform/text/code_page.h"
 
 namespace tsdb {
@@ -66,44 +61,6 @@ const char* Skip(const char* from, const char* end, std::size_t count) {
 
 bool IsWhite(char16_t unit) { return unit == kIdeographicSpace || CKIsSpace(unit); }
 bool IsWhite(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
-
-void Lower(char16_t* text, std::size_t size) { CharLowerBuffW(text, static_cast<DWORD>(size)); }
-void Upper(char16_t* text, std::size_t size) { CharUpperBuffW(text, static_cast<DWORD>(size)); }
-void Lower(char* text, std::size_t size) { CharLowerBuffA(text, static_cast<DWORD>(size)); }
-void Upper(char* text, std::size_t size) { CharUpperBuffA(text, static_cast<DWORD>(size)); }
-
-int Collate(const KStringW& a, const KStringW& b) { return CKCompare(a, b); }
-int Collate(const KStringA& a, const KStringA& b) { return CKCompareA(a.c_str(), b.c_str()); }
-
-// A text in either form; none when the code page cannot hold it.
-KStringW Wide(std::u16string_view text) { return text; }
-KStringW Wide(std::string_view text) { return CKAnsiToNewWide(text); }
-std::optional<KStringA> Narrow(std::string_view text) { return KStringA(text); }
-std::optional<KStringA> Narrow(std::u16string_view text) {
-  const std::string narrow = CKWideToAnsi(text);
-  if (CKAnsiToNewWide(narrow) != text) return std::nullopt;
-  return KStringA(narrow);
-}
-
-template <class Char, class Source>
-bool AssignConverted(KString<Char>& string, const Source* text) {
-  if (!text) return true;
-  if constexpr (std::is_same_v<Char, char16_t>) {
-    string = Wide(text);
-    return true;
-  } else {
-    const std::optional<KStringA> narrow = Narrow(text);
-    if (narrow) string = *narrow;
-    return narrow.has_value();
-  }
-}
-
-template <class Char>
-int CopyOut(const KString<Char>& text, Char* buffer, std::size_t byteSize) {
-  if (!buffer || byteSize / sizeof(Char) <= text.size()) return -1;
-  std::copy_n(text.c_str(), text.size() + 1, buffer);
-  return static_cast<int>(text.size() + 1);
-}
 
 // The units of a character, as a text.
 template <class Char>
@@ -401,16 +358,6 @@ void KString<Char>::SetCharAt(std::size_t index, Character character) {
 }
 
 template <class Char>
-void KString<Char>::MakeLower() {
-  if (!empty()) Lower(GetBuffer(0), size());
-}
-
-template <class Char>
-void KString<Char>::MakeUpper() {
-  if (!empty()) Upper(GetBuffer(0), size());
-}
-
-template <class Char>
 void KString<Char>::TrimLeft() {
   const Char* first = std::find_if_not(begin(), end(), [](Char unit) { return IsWhite(unit); });
   Assign(view().substr(static_cast<std::size_t>(first - begin())));
@@ -429,45 +376,6 @@ template <class Char>
 void KString<Char>::Trim() {
   TrimRight();
   TrimLeft();
-}
-
-// Collation and conversion
-
-template <class Char>
-bool KString<Char>::CollateEqual(const KString& other) const {
-  return Collate(*this, other) == 0;
-}
-
-template <class Char>
-bool KString<Char>::FromNarrow(const char* text) {
-  return AssignConverted(*this, text);
-}
-
-template <class Char>
-bool KString<Char>::FromWide(const char16_t* text) {
-  return AssignConverted(*this, text);
-}
-
-template <class Char>
-std::size_t KString<Char>::GetNarrowSize() const {
-  const std::optional<KStringA> narrow = Narrow(view());
-  return narrow ? narrow->size() + 1 : 0;
-}
-
-template <class Char>
-std::size_t KString<Char>::GetWideSize() const {
-  return (IndexOf(Position(end())) + 1) * sizeof(char16_t);
-}
-
-template <class Char>
-int KString<Char>::CopyToNarrow(char* buffer, std::size_t byteSize) const {
-  const std::optional<KStringA> narrow = Narrow(view());
-  return narrow ? CopyOut(*narrow, buffer, byteSize) : -1;
-}
-
-template <class Char>
-int KString<Char>::CopyToWide(char16_t* buffer, std::size_t byteSize) const {
-  return CopyOut(Wide(view()), buffer, byteSize);
 }
 
 template class KStringIterator<char16_t>;

@@ -85,10 +85,9 @@ TEST(Module, AttachesAThreadOnceAndMayShareItsState) {
     EXPECT_TRUE(module.DetachThread());
     module.AttachThread(state);
     CKSetError(102);
-    module.DetachThread();
   }).join();
   EXPECT_EQ(CKGetCurrentError().code(), 102);
-  EXPECT_EQ(state->useCount, 1);
+  EXPECT_EQ(state->useCount, 1);  // the other thread let go as it ended
   module.DetachThread();
   EXPECT_EQ(module.GetThreadState(), nullptr);
 }
