@@ -30,8 +30,8 @@ class TLVDescriptor : public CObject {
   // Consume the next element, whatever its tag.
   virtual Status ReadElement(TLVElement& element);
   virtual Status SkipElement();
-  // The value as a bare block of header.length bytes; null when it is empty.
-  Status ReadElementAlloc(TLVHeader& header, std::unique_ptr<std::uint8_t[]>& block);
+  // The value as a bare block of header.length bytes; when it is empty, null from a file or stream.
+  virtual Status ReadElementAlloc(TLVHeader& header, std::unique_ptr<std::uint8_t[]>& block);
 
   // Skips elements until the next one has the tag; kEndOfFile when none has.
   Status SeekTag(TLVTag tag);

@@ -1,5 +1,8 @@
 #include "foundation/tlv/tlv_memory.h"
 
+#include <algorithm>
+#include <new>
+
 #include "foundation/errors/current_error.h"
 
 namespace tsdb {
@@ -25,6 +28,16 @@ Status TLVMemory::ReadElement(TLVElement& element) {
     return CKError::kOutOfMemory;
   }
   element = TLVElement(header.tag, std::move(value));
+  return SkipElement();
+}
+
+Status TLVMemory::ReadElementAlloc(TLVHeader& header, std::unique_ptr<std::uint8_t[]>& block) {
+  block.reset();
+  if (const Status status = PeekElement(header)) return status;
+
+  block.reset(new (std::nothrow) std::uint8_t[header.length]);
+  if (!block) return CKError::kOutOfMemory;
+  std::copy_n(unread_.begin() + kTLVHeaderSize, header.length, block.get());
   return SkipElement();
 }
 

@@ -15,6 +15,7 @@ class TLVMemory final : public TLVDescriptor {
   Status Close() override;
   Status PeekElement(TLVHeader& header) override;
   Status ReadElement(TLVElement& element) override;
+  Status ReadElementAlloc(TLVHeader& header, std::unique_ptr<std::uint8_t[]>& block) override;
   Status SkipElement() override;
 
  private:
