@@ -13,7 +13,7 @@ namespace tsdb {
 // The user under whom a folder's tables are opened.
 struct PhysicalSessionInfo {
   KStringW userId;
-  KStringW password;
+  KStringW secondText;  // like the flag, only for the driver library to interpret
   bool flag = false;
 };
 

@@ -46,7 +46,7 @@ bool PhysicalTable::LoadFields(DictionaryTables& tables) {
     if (FindFieldById(*id)) continue;
 
     const std::optional<PhysicalFieldRow> row = tables.pfd.Find(*id);
-    if (!row) return false;
+    if (!row || row->id != *id) return false;
     auto field = std::make_unique<PhysicalField>(*this, kPendingObjectId);
     field->LoadFromRecord(*row);
     AdaptToDriver(*field);
@@ -63,7 +63,7 @@ bool PhysicalTable::LoadIndexes(DictionaryTables& tables) {
     if (FindIndexById(*id)) continue;
 
     const std::optional<PhysicalIndexRow> row = tables.qxx.Find(*id);
-    if (!row) return false;
+    if (!row || row->id != *id) return false;
     auto index = std::make_unique<PhysicalIndex>(*this, kPendingObjectId);
     if (!index->LoadFromRecord(*row, tables.pxf)) return false;
     AddIndex(std::move(index));

@@ -59,6 +59,7 @@ class SQLServerInfo : public CKObject {
   // replaces the placeholder pair "New"; a database that is absent or empty empties the present
   // one; and "NULL" or "TSXNull" as database or user id stands for the empty text.
   void Update(const LogonTexts& texts);
+  using CKObject::Update;
 
   // Each of these leaves a text as it is where the new one is empty.
   void SetLogon(std::u16string_view server, std::u16string_view database,
