@@ -160,6 +160,24 @@ bool FLEvaluator::PushValue(FLStackValue value) {
   return cell;
 }
 
+bool FLEvaluator::PushDate(CKDay day) {
+  FLStackValue* cell = NewValue();
+  if (cell) cell->SetDate(day);
+  return cell;
+}
+
+bool FLEvaluator::PushTime(CKSeconds seconds) {
+  FLStackValue* cell = NewValue();
+  if (cell) cell->SetTime(seconds);
+  return cell;
+}
+
+bool FLEvaluator::PushDateTime(CKDateTime moment) {
+  FLStackValue* cell = NewValue();
+  if (cell) cell->SetDateTime(moment);
+  return cell;
+}
+
 bool FLEvaluator::PushString(std::u16string_view text) {
   FLStackValue* cell = NewValue();
   if (cell) cell->SetString(text);

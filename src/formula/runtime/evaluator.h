@@ -68,11 +68,17 @@ class FLEvaluator {
     if (cell) cell->SetScaled(scaled, kind);
     return cell;
   }
+  bool PushWholeNumber(std::int32_t value) {
+    return PushNumber(value * kNumberScale, FLStackValueKind::kWholeNumber);
+  }
   bool PushBoolean(bool value) {
     FLStackValue* cell = NewValue();
     if (cell) cell->SetBoolean(value);
     return cell;
   }
+  bool PushDate(CKDay day);
+  bool PushTime(CKSeconds seconds);
+  bool PushDateTime(CKDateTime moment);
   bool PushString(std::u16string_view text);
 
   // A cell of another kind gives a neutral value and raises the internal error; the run goes on,
@@ -113,6 +119,7 @@ class FLEvaluator {
   bool RunFormula(const FLByteCode& code, std::size_t argumentCount = 0);
   bool RunProgram(const FLByteCode& byteCode, std::size_t argumentCount,
                   std::size_t expectedResults);
+  bool ExecuteInstruction(FLOpcode opcode, FLCodeReader& code, std::size_t argumentCount);
   bool CountLoopTest();
   bool CallCustomFunction(Formula* function, std::size_t argumentCount);
 

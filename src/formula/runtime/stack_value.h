@@ -115,7 +115,6 @@ class FLStackValue {
     scaled_ = scaled;
     BecomeScalar(kind);
   }
-  void SetWholeNumber(std::int32_t value) { SetScaled(value * kNumberScale, Kind::kWholeNumber); }
   void SetBoolean(bool value) {
     boolean_ = value;
     BecomeScalar(Kind::kBoolean);

@@ -38,6 +38,9 @@ class FLUserFunctionManager {
   // Call it once. Binds the library unless the process has done so already.
   Status Initialize(bool threadSafe);
 
+  // Binds the process anew, searching as if the driver lay in `folder`. Managers that are
+  // initialised already keep their library.
+  static Status BindLibrary(std::u16string_view folder);
   // Ends the process's binding. The library is unloaded once no manager uses it.
   static void UnloadLibrary();
 
