@@ -1,6 +1,7 @@
 // The run loop of FLEvaluator: decodes each instruction and hands it to its function. Those that a
 // numeric formula spends its time in are defined here, to be compiled into the loop.
 
+#include "formula/runtime/comparison.h"
 #include "formula/runtime/evaluator.h"
 #include "formula/runtime/instructions/alerts.h"
 #include "formula/runtime/instructions/collections.h"
@@ -10,7 +11,6 @@
 #include "formula/runtime/instructions/subscripts.h"
 #include "formula/runtime/instructions/variables.h"
 #include "formula/runtime/scaled_numbers.h"
-#include "formula/runtime/comparison.h"
 
 namespace tsdb {
 namespace {

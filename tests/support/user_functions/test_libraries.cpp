@@ -25,11 +25,13 @@ struct Type {
   bool isArray;
 };
 
-#define TSDB_FOUR_SHAPES(name, code, size)                                        \
-  {name, UFL_##code, UFL_RETURNS_##code, size, false, false},                     \
-      {name "Range", UFL_##code##_RANGE, UFL_RETURNS_##code##_RANGE, size, true, false}, \
-      {name "Array", UFL_##code##_ARRAY, UFL_RETURNS_##code##_ARRAY, size, false, true}, \
-      {name "RangeArray", UFL_##code##_RANGE_ARRAY, UFL_RETURNS_##code##_RANGE_ARRAY, size, true, true}
+#define TSDB_FOUR_SHAPES(name, code, size)                                                     \
+  {name, UFL_##code, UFL_RETURNS_##code, size, false, false},                                  \
+      {name "Range", UFL_##code##_RANGE, UFL_RETURNS_##code##_RANGE, size, true, false},       \
+      {name "Array", UFL_##code##_ARRAY, UFL_RETURNS_##code##_ARRAY, size, false, true}, {     \
+    name "RangeArray", UFL_##code##_RANGE_ARRAY, UFL_RETURNS_##code##_RANGE_ARRAY, size, true, \
+        true                                                                                   \
+  }
 
 constexpr Type kTypes[] = {
     TSDB_FOUR_SHAPES("Number", NUMBER, sizeof(double)),
@@ -148,8 +150,8 @@ Function Declare(const std::string& name, UFLResultType result,
   for (const UFLParameterType type : parameters) {
     descriptor.parameterTypes[descriptor.parameterCount++] = type;
   }
-  return {name, resultName + " " + name + " (...)", descriptor, call, measure,
-          u"the probe was told to fail"};
+  return {name,    resultName + " " + name + " (...)", descriptor, call,
+          measure, u"the probe was told to fail"};
 }
 
 Library EchoLibrary() {
@@ -166,46 +168,48 @@ Library ProbeLibrary() {
   constexpr UFLParameterType kUnassigned = 4;
   using Call = UFLCallRecord;
 
-  Function atPrintTime = Declare("AtPrintTime", kNumber, {}, [](Call& call) { return ReturnNumber(call, 1); });
+  Function atPrintTime =
+      Declare("AtPrintTime", kNumber, {}, [](Call& call) { return ReturnNumber(call, 1); });
   atPrintTime.descriptor.needsPrintTime = true;
 
-  return {u"probes",
-          {
-              Declare("AmountTypeSent", kNumber, {UFL_AMOUNT}, TypeSent),
-              Declare("AmountRangeTypeSent", kNumber, {UFL_AMOUNT_RANGE}, TypeSent),
-              Declare("AmountArrayTypeSent", kNumber, {UFL_AMOUNT_ARRAY}, TypeSent),
-              Declare("AmountRangeArrayTypeSent", kNumber, {UFL_AMOUNT_RANGE_ARRAY}, TypeSent),
-              Declare("BadParameter", kNumber, {kUnassigned}, TypeSent),
-              Declare("NumberSent", kNumber, {UFL_NUMBER},
-                      [](Call& call) { return ReturnNumber(call, call.arguments->value.number[0]); }),
-              Declare("RangeFlagsSent", kNumber, {UFL_NUMBER_RANGE},
-                      [](Call& call) { return ReturnNumber(call, call.arguments->rangeFlags[0]); }),
-              Declare("HostContextSent", kNumber, {},
-                      [](Call& call) {
-                        const auto context = reinterpret_cast<std::uintptr_t>(call.hostContext);
-                        return ReturnNumber(call, static_cast<double>(context));
-                      }),
-              Declare("Difference", kNumber, {UFL_NUMBER, UFL_NUMBER},
-                      [](Call& call) {
-                        return ReturnNumber(call, WholeOf(call.arguments->value) -
-                                                      WholeOf(call.arguments->next->value));
-                      }),
-              Declare("Stars", UFL_RETURNS_STRING, {UFL_NUMBER}, Stars, MeasureStars),
-              Declare("Ordinals", UFL_RETURNS_NUMBER_ARRAY, {UFL_NUMBER}, Ordinals, MeasureOrdinals),
-              Declare("FailWith", kNumber, {UFL_NUMBER},
-                      [](Call& call) -> UFLResult { return WholeOf(call.arguments->value); }),
-              Declare("Unterminated", UFL_RETURNS_STRING, {},
-                      [](Call& call) -> UFLResult {
-                        std::memset(call.result.text[0], 'x', UFL_STRING_CAPACITY);
-                        return UFL_OK;
-                      }),
-              Declare("OneElementTooMany", UFL_RETURNS_NUMBER_ARRAY, {},
-                      [](Call& call) -> UFLResult {
-                        ++call.count;
-                        return UFL_OK;
-                      }),
-              atPrintTime,
-          }};
+  return {
+      u"probes",
+      {
+          Declare("AmountTypeSent", kNumber, {UFL_AMOUNT}, TypeSent),
+          Declare("AmountRangeTypeSent", kNumber, {UFL_AMOUNT_RANGE}, TypeSent),
+          Declare("AmountArrayTypeSent", kNumber, {UFL_AMOUNT_ARRAY}, TypeSent),
+          Declare("AmountRangeArrayTypeSent", kNumber, {UFL_AMOUNT_RANGE_ARRAY}, TypeSent),
+          Declare("BadParameter", kNumber, {kUnassigned}, TypeSent),
+          Declare("NumberSent", kNumber, {UFL_NUMBER},
+                  [](Call& call) { return ReturnNumber(call, call.arguments->value.number[0]); }),
+          Declare("RangeFlagsSent", kNumber, {UFL_NUMBER_RANGE},
+                  [](Call& call) { return ReturnNumber(call, call.arguments->rangeFlags[0]); }),
+          Declare("HostContextSent", kNumber, {},
+                  [](Call& call) {
+                    const auto context = reinterpret_cast<std::uintptr_t>(call.hostContext);
+                    return ReturnNumber(call, static_cast<double>(context));
+                  }),
+          Declare("Difference", kNumber, {UFL_NUMBER, UFL_NUMBER},
+                  [](Call& call) {
+                    return ReturnNumber(call, WholeOf(call.arguments->value) -
+                                                  WholeOf(call.arguments->next->value));
+                  }),
+          Declare("Stars", UFL_RETURNS_STRING, {UFL_NUMBER}, Stars, MeasureStars),
+          Declare("Ordinals", UFL_RETURNS_NUMBER_ARRAY, {UFL_NUMBER}, Ordinals, MeasureOrdinals),
+          Declare("FailWith", kNumber, {UFL_NUMBER},
+                  [](Call& call) -> UFLResult { return WholeOf(call.arguments->value); }),
+          Declare("Unterminated", UFL_RETURNS_STRING, {},
+                  [](Call& call) -> UFLResult {
+                    std::memset(call.result.text[0], 'x', UFL_STRING_CAPACITY);
+                    return UFL_OK;
+                  }),
+          Declare("OneElementTooMany", UFL_RETURNS_NUMBER_ARRAY, {},
+                  [](Call& call) -> UFLResult {
+                    ++call.count;
+                    return UFL_OK;
+                  }),
+          atPrintTime,
+      }};
 }
 
 Library CounterLibrary() {

@@ -126,8 +126,9 @@ bool ConvertToDateTime(FLEvaluator& evaluator, FLValueType from) {
 }
 
 bool ConvertToEndOfDay(FLEvaluator& evaluator) {
-  return ConvertItems(evaluator, FLValueType::kDate, FLValueType::kDateTime,
-                      [](Value& date) { date.SetDateTime({date.day(), kLastSecond}); });
+  return ConvertItems(evaluator, FLValueType::kDate, FLValueType::kDateTime, [](Value& date) {
+    date.SetDateTime({date.day(), kLastSecond});
+  });
 }
 
 }  // namespace tsdb

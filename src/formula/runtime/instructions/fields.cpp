@@ -54,7 +54,8 @@ bool PushHostValue(FLEvaluator& evaluator, const Field& field, const FLDataValue
   if (!FetchBytes(evaluator, value, bytes)) return false;
   if (!bytes) return evaluator.Stop();
   FLStackValue* cell = evaluator.NewValue();
-  return cell && (cell->SetHostValue(field.GetValueType(), bytes) || evaluator.RaiseInternalError());
+  return cell &&
+         (cell->SetHostValue(field.GetValueType(), bytes) || evaluator.RaiseInternalError());
 }
 
 bool PushHostRange(FLEvaluator& evaluator, const Field& field, const ValueList& list,
@@ -86,7 +87,8 @@ bool PushValueList(FLEvaluator& evaluator, Field& field, FLRecordPosition record
 }  // namespace
 
 bool PushFieldValue(FLEvaluator& evaluator, Field& field, FLRecordPosition record) {
-  if (HasValueList(field)) [[unlikely]] return PushValueList(evaluator, field, record);
+  if (HasValueList(field)) [[unlikely]]
+    return PushValueList(evaluator, field, record);
   FLDataValueRef value;
   return FetchValue(evaluator, field, record, value) && PushHostValue(evaluator, field, value);
 }

@@ -31,20 +31,13 @@ FLFormulaVarValueInterface* ValueForUpdate(FLEvaluator& evaluator, Variable& var
 
 void ReadSlot(const FLVariableBuffer& buffer, std::size_t slot, Value& value) {
   switch (FLScalarValueType(buffer.type())) {
-    case Type::kNumber:
-      return value.SetScaled(buffer.Slots<double>()[slot]);
-    case Type::kCurrency:
-      return value.SetScaled(buffer.Slots<double>()[slot], Kind::kCurrency);
-    case Type::kBoolean:
-      return value.SetBoolean(buffer.Slots<std::int16_t>()[slot] != 0);
-    case Type::kDate:
-      return value.SetDate(buffer.Slots<CKDay>()[slot]);
-    case Type::kTime:
-      return value.SetTime(buffer.Slots<CKSeconds>()[slot]);
-    case Type::kDateTime:
-      return value.SetDateTime(buffer.Slots<CKDateTime>()[slot]);
-    default:
-      return value.ShareString(buffer.Slots<KStringW>()[slot]);
+    case Type::kNumber: return value.SetScaled(buffer.Slots<double>()[slot]);
+    case Type::kCurrency: return value.SetScaled(buffer.Slots<double>()[slot], Kind::kCurrency);
+    case Type::kBoolean: return value.SetBoolean(buffer.Slots<std::int16_t>()[slot] != 0);
+    case Type::kDate: return value.SetDate(buffer.Slots<CKDay>()[slot]);
+    case Type::kTime: return value.SetTime(buffer.Slots<CKSeconds>()[slot]);
+    case Type::kDateTime: return value.SetDateTime(buffer.Slots<CKDateTime>()[slot]);
+    default: return value.ShareString(buffer.Slots<KStringW>()[slot]);
   }
 }
 

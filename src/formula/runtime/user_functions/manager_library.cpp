@@ -34,7 +34,8 @@ Status FLUserFunctionManagerDLL::OnLoad() {
   return complete ? kOk : CKSetError(FormulaError::kManagerEntryPointMissing, kOk, name());
 }
 
-Status LoadUserFunctionManagerDLL(std::u16string_view firstFolder, std::shared_ptr<const FLUserFunctionManagerDLL>& library) {
+Status LoadUserFunctionManagerDLL(std::u16string_view firstFolder,
+                                  std::shared_ptr<const FLUserFunctionManagerDLL>& library) {
   const KStringW path = FindLibrary(firstFolder);
   if (path.empty()) return CKSetError(FormulaError::kManagerNotFound);
 

@@ -51,6 +51,7 @@ class FLUserFunctionManagerDLL final : public CKDLL {
 
 // Looks for the library in `firstFolder`, then in the product's common folder and the system's
 // folders, and loads the first that it finds. Records its failure.
-Status LoadUserFunctionManagerDLL(std::u16string_view firstFolder, std::shared_ptr<const FLUserFunctionManagerDLL>& library);
+Status LoadUserFunctionManagerDLL(std::u16string_view firstFolder,
+                                  std::shared_ptr<const FLUserFunctionManagerDLL>& library);
 
 }  // namespace tsdb
