@@ -1,0 +1,21 @@
+// The logon data of a DbLogonInfo.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "tsdb/records.h"
+
+namespace tsdb {
+
+// Empty when the record has none, or is too short to have any.
+std::span<const std::uint8_t> GetLogonData(const DbLogonInfo& logon);
+
+// Replaces the data of a record that the driver made by a copy. Throws std::bad_alloc.
+void SetLogonData(DbLogonInfo& logon, std::span<const std::uint8_t> data);
+
+// Frees a record that the driver made, with its data whatever `ownsLogonData` says. Null is
+// accepted.
+void FreeLogonInfo(DbLogonInfo* logon) noexcept;
+
+}  // namespace tsdb
