@@ -143,7 +143,7 @@ struct Bytes : Member {
     std::memcpy(copy.*bytes, source.*bytes, source.*count);
   }
   void Free(Record& record) const noexcept {
-    if (record.*owned) delete[] (record.*bytes);
+    if (record.*owned) delete[](record.*bytes);
     record.*bytes = nullptr;
     record.*count = 0;
   }

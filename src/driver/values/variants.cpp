@@ -21,12 +21,12 @@ struct TypePair {
 };
 
 constexpr TypePair kHostTypes[] = {
-    {VT_I1, kDbInt8},           {VT_UI1, kDbUInt8},          {VT_I2, kDbInt16},
-    {VT_UI2, kDbUInt16},        {VT_I4, kDbInt32},           {VT_INT, kDbInt32},
-    {VT_UI4, kDbUInt32},        {VT_UINT, kDbUInt32},        {VT_ERROR, kDbUInt32},
-    {VT_R4, kDbNumber},         {VT_R8, kDbNumber},          {VT_CY, kDbCurrency},
-    {VT_BOOL, kDbBoolean},      {VT_DATE, kDbDateTime},      {VT_BSTR, kDbString},
-    {VT_DECIMAL, kDbDecimal},   {VT_UNKNOWN, kDbInterface},  {VT_DISPATCH, kDbInterface},
+    {VT_I1, kDbInt8},         {VT_UI1, kDbUInt8},         {VT_I2, kDbInt16},
+    {VT_UI2, kDbUInt16},      {VT_I4, kDbInt32},          {VT_INT, kDbInt32},
+    {VT_UI4, kDbUInt32},      {VT_UINT, kDbUInt32},       {VT_ERROR, kDbUInt32},
+    {VT_R4, kDbNumber},       {VT_R8, kDbNumber},         {VT_CY, kDbCurrency},
+    {VT_BOOL, kDbBoolean},    {VT_DATE, kDbDateTime},     {VT_BSTR, kDbString},
+    {VT_DECIMAL, kDbDecimal}, {VT_UNKNOWN, kDbInterface}, {VT_DISPATCH, kDbInterface},
 };
 
 // kDbUnset where there is none.

@@ -7,6 +7,7 @@ inline constexpr UINT GMEM_FIXED = 0x0000;
 inline constexpr UINT GMEM_MOVEABLE = 0x0002;
 inline constexpr UINT GMEM_ZEROINIT = 0x0040;
 inline constexpr UINT GMEM_SHARE = 0x2000;
+inline constexpr UINT GMEM_INVALID_HANDLE = 0x8000;
 
 extern "C" {
 
@@ -19,6 +20,9 @@ PLATFORM_API void* WINAPI GlobalLock(HGLOBAL block);
 // Answers whether the block is still locked.
 PLATFORM_API BOOL WINAPI GlobalUnlock(HGLOBAL block);
 PLATFORM_API SIZE_T WINAPI GlobalSize(HGLOBAL block);
+
+// The lock count, or GMEM_INVALID_HANDLE. On Linux only null is known to be invalid.
+PLATFORM_API UINT WINAPI GlobalFlags(HGLOBAL block);
 
 // Answers null. A null handle is ignored.
 PLATFORM_API HGLOBAL WINAPI GlobalFree(HGLOBAL block);

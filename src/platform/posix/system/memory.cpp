@@ -41,6 +41,8 @@ BOOL GlobalUnlock(HGLOBAL block) {
 
 SIZE_T GlobalSize(HGLOBAL block) { return block ? HeaderOf(block).size : 0; }
 
+UINT GlobalFlags(HGLOBAL block) { return block ? HeaderOf(block).locks : GMEM_INVALID_HANDLE; }
+
 HGLOBAL GlobalFree(HGLOBAL block) {
   if (block) std::free(&HeaderOf(block));
   return nullptr;
