@@ -8,7 +8,7 @@
 #include "dictionary/model/phys_view_field_manager.h"
 #include "dictionary/physical/physical_table.h"
 #include "dictionary/storage/dictionary_tables.h"
-#include "dictionary/storage/member_rows.h"
+#include "dictionary/storage/member_walk.h"
 #include "foundation/bytes/byte_reader.h"
 #include "foundation/bytes/byte_writer.h"
 

@@ -7,7 +7,7 @@
 #include "dictionary/model/kestrel_dictionary.h"
 #include "dictionary/physical/physical_dictionary.h"
 #include "dictionary/storage/dictionary_tables.h"
-#include "dictionary/storage/member_rows.h"
+#include "dictionary/storage/member_walk.h"
 #include "foundation/bytes/byte_reader.h"
 #include "foundation/bytes/byte_writer.h"
 #include "platform/classlib/wait_cursor.h"

@@ -4,7 +4,7 @@
 #include "dictionary/model/dict_view.h"
 #include "dictionary/model/kestrel_dictionary.h"
 #include "dictionary/storage/dictionary_tables.h"
-#include "dictionary/storage/member_rows.h"
+#include "dictionary/storage/member_walk.h"
 #include "foundation/bytes/byte_reader.h"
 #include "foundation/bytes/byte_writer.h"
 

@@ -247,6 +247,13 @@ TEST_F(DictionaryFile, RefusesNewerVersionsWithOneBox) {
   }
 }
 
+TEST_F(DictionaryFile, FindsTheFormulasOfAVersionWithoutALetter) {
+  rows_.tsy[0].versionLetter = 0;
+  const DictionaryRef dictionary = Open(rows_);
+  ASSERT_TRUE(dictionary);
+  EXPECT_NE(dictionary->GetView(0)->FindFieldByQualifiedName(u"Orders.Net"), nullptr);
+}
+
 TEST_F(DictionaryFile, TheFirstRestrictionDecidesWhetherAViewIsSecured) {
   const SecurityRow secured{0, 3, 0, u"Guard"};
   const SecurityRow open{0, 3};
