@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+#include "query_engine/objects/session.h"
+
+namespace tsdb::qe {
+
+ComPtr<ILogon> MakeLogon(const std::shared_ptr<Session>& session);
+
+}  // namespace tsdb::qe
