@@ -1,6 +1,7 @@
 // What every method of the engine's objects is made of: reporting failure and handing out results.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,8 +57,10 @@ HRESULT Get(const Variant& value, VARIANT* out) noexcept;
 HRESULT GetFlag(bool flag, VARIANT_BOOL* out) noexcept;
 
 template <class T>
-requires std::is_scalar_v<T> HRESULT Get(T value, T* out)
-noexcept {
+concept Scalar = std::is_scalar_v<T>;
+
+template <Scalar T>
+HRESULT Get(T value, T* out) noexcept {
   return Method([&] { Out(out) = value; });
 }
 
@@ -92,9 +95,8 @@ T Read(Interface& object, HRESULT (WINAPI Interface::*getter)(T*)) {
   return value;
 }
 
-template <class Interface, class Object>
-requires std::is_base_of_v<IUnknown, Object> ComPtr<Object> Read(
-    Interface& object, HRESULT (WINAPI Interface::*getter)(Object**)) {
+template <class Interface, std::derived_from<IUnknown> Object>
+ComPtr<Object> Read(Interface& object, HRESULT (WINAPI Interface::*getter)(Object**)) {
   ComPtr<Object> value;
   ThrowIfFailed((object.*getter)(value.Receive()));
   return value;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "foundation/text/kstring.h"
+#include "foundation/variants/variant_values.h"
 #include "platform/automation/bstr.h"
 #include "platform/automation/variant.h"
 #include "platform/com/com_ptr.h"
@@ -70,6 +71,6 @@ KStringW GetEngineText(Interface* object, HRESULT (WINAPI Interface::*getter)(BS
 }
 
 // By COM identity; two nulls are the same.
-bool SameComObject(IUnknown* a, IUnknown* b);
+inline bool SameComObject(IUnknown* a, IUnknown* b) { return CKSameComObject(a, b); }
 
 }  // namespace tsdb
