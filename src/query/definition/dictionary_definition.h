@@ -20,6 +20,7 @@
 
 namespace tsdb {
 
+class Database;
 class DictView;
 class TLVDescriptor;
 
@@ -39,11 +40,14 @@ struct DictionarySource {
 [[nodiscard]] bool SaveDictionaryDefinition(DictView* view, const DictionarySource& source,
                                             TLVDescriptor& stream);
 
+// The records ahead of the fields, made of the database's paths.
+Status WriteDictionaryRecordFromDatabase(TLVDescriptor& stream, const Database& database);
+
 // Reads the connection string if it is the next record, and otherwise consumes nothing and leaves
-// `connectionString` alone. kInvalidArgument when no record follows or it is empty.
+// `connectionString` alone. kFailure when no record follows or it is empty.
 Status ReadDictionaryPath(TLVDescriptor& stream, std::optional<KStringW>& connectionString);
 
-// kInvalidArgument, and a count of 0, unless the field count is the next record.
+// kFailure, and a count of 0, unless the field count is the next record.
 Status ReadDefinitionFieldCount(TLVDescriptor& stream, std::uint16_t& count);
 
 // A view, and the reference that keeps its dictionary open.

@@ -37,7 +37,7 @@ struct DictionaryRecord {
 std::vector<std::uint8_t> NarrowDictionaryRecord(const DictionaryRecord& record);
 
 // Reads the next element, whatever its tag, in the form that its size tells. The texts are cleared
-// first. kInvalidArgument when there is no element or no form of that size.
+// first. kFailure when there is no element or no form of that size.
 Status ReadDictionaryRecord(TLVDescriptor& stream, DictionaryRecord& record);
 
 // Where a stored relative path leads from the report's folder, if anywhere.
