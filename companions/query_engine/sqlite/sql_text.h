@@ -12,7 +12,7 @@
 
 namespace tsdb::qe {
 
-inline std::string TableAlias(std::size_t table) { return "t" + std::to_string(table); }
+inline std::string TableAlias(std::size_t table) { return 't' + std::to_string(table); }
 
 inline std::string ColumnSql(const QueryColumn& column) {
   return TableAlias(column.table) + '.' + Quote(column.name);

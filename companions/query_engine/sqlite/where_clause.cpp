@@ -57,7 +57,7 @@ class WhereWriter {
     switch (filter.op) {
       case kDbOperatorAny: return kTrue;
       case kDbOperatorIsNull:
-        return "(" + Readable(ColumnSql(filter.column), filter.column.type) + " IS NULL)";
+        return Group(Readable(ColumnSql(filter.column), filter.column.type) + " IS NULL");
       case kDbOperatorEqual:
       case kDbOperatorIn: return WriteMembership(filter);
       case kDbOperatorNotEqual:

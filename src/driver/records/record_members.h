@@ -13,7 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "driver/records/record.h"
@@ -71,20 +73,21 @@ struct Plain : Member {
 };
 
 // A fixed array of numbers.
-template <class Record, class T, std::size_t N>
+template <class Record, class T>
 struct Numbers : Member {
-  constexpr Numbers(T (Record::*member)[N], const std::type_identity_t<T> (&values)[N])
-      : member(member) {
-    std::copy_n(values, N, initial);
+  static constexpr std::size_t kCount = std::extent_v<T>;
+
+  constexpr Numbers(T Record::*member, std::initializer_list<int> values) : member(member) {
+    std::copy_n(values.begin(), kCount, initial);
   }
 
-  void Init(Record& record) const { std::copy_n(initial, N, record.*member); }
+  void Init(Record& record) const { std::copy_n(initial, kCount, record.*member); }
   void Copy(const Record& source, Record& copy) const {
-    std::copy_n(source.*member, N, copy.*member);
+    std::copy_n(source.*member, kCount, copy.*member);
   }
 
-  T (Record::*member)[N];
-  T initial[N] = {};
+  T Record::*member;
+  T initial = {};
 };
 
 // A text or a sub-record, which may be null.
