@@ -95,7 +95,7 @@ FLNodePtr FLNewBooleanLiteral(bool value, FLSourceSpan span) {
 FLNodePtr FLNewStringLiteral(KStringW text, FLSourceSpan span) {
   FLNodePtr node = FLNewNode(FLTokenKind::kStringLiteral, span);
   node->type = FLValueType::kString;
-  node->size = static_cast<std::int32_t>((text.size() + 1) * sizeof(char16_t));
+  node->size = FLStringSize(text);
   node->text = std::move(text);
   return node;
 }

@@ -110,6 +110,11 @@ FLNodePtr FLNewVariableNode(KStringW name, FLValueType type, FLVariableScope sco
 FLNodePtr FLNewFieldNode(FLFieldDefinitionInterface& field, FLSourceSpan span);
 FLNodePtr FLNewAlertNode(FLReportAlertInterface& alert, FLSourceSpan span);
 
+// The size of a string literal.
+inline std::int32_t FLStringSize(std::u16string_view text) {
+  return static_cast<std::int32_t>((text.size() + 1) * sizeof(char16_t));
+}
+
 // The type of a literal of that kind; kInvalid for any other kind.
 FLValueType FLLiteralType(FLTokenKind kind);
 

@@ -7,6 +7,8 @@
 // Flags of VarDateFromStr that drop the other half of what was read.
 inline constexpr ULONG VAR_TIMEVALUEONLY = 0x01;
 inline constexpr ULONG VAR_DATEVALUEONLY = 0x02;
+// Takes the locale as it was installed, whatever the user has changed in it.
+inline constexpr ULONG LOCALE_NOUSEROVERRIDE = 0x80000000;
 
 extern "C" {
 // Both work to the second and answer 0 for a date out of range. A year below 100 is taken as a
