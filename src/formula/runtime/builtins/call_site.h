@@ -4,13 +4,12 @@
 // The arguments are typed already. Whatever answers false has reported why, so rules chain with &&:
 //
 //   bool CheckRemainder(FLCallSite& call) {
-//     const bool isCurrency = call.TypeOf(0) == FLValueType::kCurrency;
+//     const bool isCurrency = call.TypeOf(1) == FLValueType::kCurrency;
 //     return call.Matches({kAmount, isCurrency ? kAmount : kNumber}) &&
-//            call.Returns(call.TypeOf(0));
+//            call.Returns(call.TypeOf(1));
 //   }
 #pragma once
 
-#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -35,12 +34,11 @@ class FLCallSite {
   FLParseTreeNode& name() const { return *slot_->first; }
   FLFunctionId id() const { return name().callee().id; }
 
-  // Arguments count from 0. One that the call does not have is of type kInvalid.
-  std::size_t count() const { return arguments_.size(); }
-  FLParseTreeNode& argument(std::size_t index) const { return **arguments_[index]; }
-  FLValueType TypeOf(std::size_t index) const {
-    return index < count() ? argument(index).type : FLValueType::kInvalid;
-  }
+  // Arguments are numbered from 1. One that the call does not have is of type kInvalid.
+  int count() const { return static_cast<int>(arguments_.size()); }
+  bool Has(int n) const { return n >= 1 && n <= count(); }
+  FLParseTreeNode& Argument(int n) const { return *SlotOf(n); }
+  FLValueType TypeOf(int n) const { return Has(n) ? Argument(n).type : FLValueType::kInvalid; }
 
   virtual FLFormulaInterface& host() const = 0;
   // The formula that is being compiled. The rules of summaries, special fields and GroupName must
@@ -51,9 +49,9 @@ class FLCallSite {
   virtual bool Fail(Status error, const FLParseTreeNode& at, Status cause = kOk) = 0;
 
   // Too many are reported at the first surplus argument, too few at the call.
-  virtual bool RequireCount(std::size_t least, std::size_t most) = 0;
+  virtual bool RequireCount(int least, int most) = 0;
   // Checks and converts one argument, if the call has it.
-  virtual bool Require(std::size_t index, const FLParameter& parameter) = 0;
+  virtual bool Require(int n, const FLParameter& parameter) = 0;
   // The count, then each argument.
   virtual bool Matches(std::span<const FLParameter> parameters) = 0;
   bool Matches(std::initializer_list<FLParameter> parameters) {
@@ -61,9 +59,9 @@ class FLCallSite {
   }
 
   // Converts an argument as an assignment to a variable of that type would.
-  virtual bool Coerce(std::size_t index, FLValueType type) = 0;
+  virtual bool Coerce(int n, FLValueType type) = 0;
   // Converts every `step`-th argument from `first` on to their common type, which the call gets.
-  virtual bool ReturnsCommonType(std::size_t first, std::size_t step = 1) = 0;
+  virtual bool ReturnsCommonType(int first, int step = 1) = 0;
   // Gives the call its type, and answers true.
   bool Returns(FLValueType type) {
     node().type = type;
@@ -91,6 +89,8 @@ class FLCallSite {
  protected:
   explicit FLCallSite(FLNodePtr& call) : slot_(call), arguments_(FLListSlots(call->second)) {}
   ~FLCallSite() = default;
+
+  FLNodePtr& SlotOf(int n) const { return *arguments_.at(n - 1); }
 
   FLNodePtr& slot_;
   std::vector<FLNodePtr*> arguments_;

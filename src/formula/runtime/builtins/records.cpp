@@ -16,14 +16,14 @@ bool CheckEvaluationTime(FLCallSite& call) {
 }
 
 bool RequireField(FLCallSite& call) {
-  return call.RequireCount(1, 1) && (call.argument(0).kind == FLTokenKind::kField ||
-                                     call.Fail(FormulaError::kFieldRequired, call.argument(0)));
+  return call.RequireCount(1, 1) && (call.Argument(1).kind == FLTokenKind::kField ||
+                                     call.Fail(FormulaError::kFieldRequired, call.Argument(1)));
 }
 
 bool RequireAdjacentValues(FLCallSite& call) {
-  const FLFieldDefinitionInterface& field = call.argument(0).field();
+  const FLFieldDefinitionInterface& field = call.Argument(1).field();
   if (!field.IsPerRecordValue() && !field.HasAdjacentRecordValues()) {
-    return call.Fail(FormulaError::kNoAdjacentValues, call.argument(0));
+    return call.Fail(FormulaError::kNoAdjacentValues, call.Argument(1));
   }
   call.Uses(FLDependency::kAdjacentRecords);
   return true;
@@ -43,10 +43,10 @@ bool CheckEvaluateAfter(FLCallSite& call) {
 template <FLTokenKind kKind>
 bool CheckAdjacentValue(FLCallSite& call) {
   if (!RequireField(call)) return false;
-  if (!FLIsScalarValueType(call.TypeOf(0))) {
-    return call.Fail(FormulaError::kFieldRequired, call.argument(0));
+  if (!FLIsScalarValueType(call.TypeOf(1))) {
+    return call.Fail(FormulaError::kFieldRequired, call.Argument(1));
   }
-  return RequireAdjacentValues(call) && BecomeInstruction(call, kKind, call.TypeOf(0));
+  return RequireAdjacentValues(call) && BecomeInstruction(call, kKind, call.TypeOf(1));
 }
 
 template <FLTokenKind kKind>
@@ -57,7 +57,7 @@ bool CheckAdjacentIsNull(FLCallSite& call) {
 
 bool CheckIsNull(FLCallSite& call) {
   if (!RequireField(call)) return false;
-  if (FLIsBlobField(call.argument(0).field()) && !call.NeedsPrintState()) return false;
+  if (FLIsBlobField(call.Argument(1).field()) && !call.NeedsPrintState()) return false;
   return BecomeInstruction(call, FLTokenKind::kIsNull, Type::kBoolean);
 }
 
