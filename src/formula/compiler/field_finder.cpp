@@ -8,7 +8,8 @@ namespace tsdb {
 Status FLFieldFinder::FindField(std::u16string_view text, FLFieldUse& field) {
   field = {};
   FLNodePtr tree;
-  if (!Succeeded(FLFieldParser(host()).ParseFieldExpression(text, tree)) || !CheckExpression(tree)) {
+  if (!Succeeded(FLFieldParser(host()).ParseFieldExpression(text, tree)) ||
+      !CheckExpression(tree)) {
     return error();
   }
   if (tree && tree->kind == FLTokenKind::kField) {
@@ -33,7 +34,8 @@ bool FLFieldFinder::CheckFunctionCall(FLNodePtr& call) {
 
   FLFieldDefinitionInterface* field = nullptr;
   const Status status = host().GetSpecialField(*code, field);
-  if (status != kOk || !field) return ReportErrorWithCause(FormulaError::kNoSuchSpecialField, *call, status);
+  if (status != kOk || !field)
+    return ReportErrorWithCause(FormulaError::kNoSuchSpecialField, *call, status);
   call = FLNewFieldNode(*field, call->span);
   return GetFieldValueType(*call);
 }

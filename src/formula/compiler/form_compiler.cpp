@@ -43,13 +43,15 @@ struct Demand {
 };
 
 Demand DemandOf(DbValueType type) {
-  if (type == kDbNumber || type == kDbCurrency) return {sizeof(double), FormulaError::kResultMustBeNumber};
+  if (type == kDbNumber || type == kDbCurrency)
+    return {sizeof(double), FormulaError::kResultMustBeNumber};
   if (type == kDbBoolean) return {sizeof(std::int16_t), FormulaError::kResultMustBeBoolean};
   return {kMaxStringSize, FormulaError::kResultMustBeString};
 }
 
-using ValueUse = FLHostReference<FLFormulaVariableInterface, &FLFormulaVariableInterface::AddValueUse,
-                                 &FLFormulaVariableInterface::RemoveValueUse>;
+using ValueUse =
+    FLHostReference<FLFormulaVariableInterface, &FLFormulaVariableInterface::AddValueUse,
+                    &FLFormulaVariableInterface::RemoveValueUse>;
 
 // Keeps the formula's variables, and their values, alive while it does not refer to them.
 std::vector<ValueUse> HoldVariables(const FLFormulaFieldDefinitionBaseInterface& formula) {
@@ -62,7 +64,8 @@ std::vector<ValueUse> HoldVariables(const FLFormulaFieldDefinitionBaseInterface&
 
 }  // namespace
 
-FLFormCompiler::FLFormCompiler(FLFormulaInterface& host, FLFormulaFieldDefinitionBaseInterface& definition,
+FLFormCompiler::FLFormCompiler(FLFormulaInterface& host,
+                               FLFormulaFieldDefinitionBaseInterface& definition,
                                FLCompileOptions options, FLFormCompiler* parent)
     : FLTypeChecker(host, &definition),
       formula_(definition),
@@ -114,7 +117,8 @@ bool FLFormCompiler::CheckFormula(FLNodePtr& tree) {
     resultType_ = kDbUnset;
     resultSize_ = 0;
     if (tree->type == FLValueType::kUntyped) {
-      return ReportErrorWithText(FormulaError::kFunctionResultNotAssigned, formula_.GetName(), last);
+      return ReportErrorWithText(FormulaError::kFunctionResultNotAssigned, formula_.GetName(),
+                                 last);
     }
     return FLIsScalarValueType(FLScalarValueType(tree->type)) ||
            ReportError(FormulaError::kUnexpectedConstruct, *tree);
@@ -137,7 +141,8 @@ bool FLFormCompiler::RegisterCustomFunction(FLNodePtr& tree) {
     if (parameter->kind != FLTokenKind::kOptional) {
       arguments.push_back({parameter->text, parameter->type, nullptr});
     } else if (parameter->second->IsConstant()) {
-      arguments.push_back({parameter->first->text, parameter->first->type, parameter->second->Clone()});
+      arguments.push_back(
+          {parameter->first->text, parameter->first->type, parameter->second->Clone()});
     } else {
       return ReportError(FormulaError::kDefaultNotConstant, *parameter->second);
     }
@@ -146,16 +151,19 @@ bool FLFormCompiler::RegisterCustomFunction(FLNodePtr& tree) {
   const FLValueType type = tree->type;
   auto info = std::make_unique<FLCustomFunctionInfo>(type);
   info->SetArguments(std::move(arguments));
-  if (type == FLValueType::kString || type == FLValueType::kStringArray) info->TakeBody(std::move(tree));
+  if (type == FLValueType::kString || type == FLValueType::kStringArray)
+    info->TakeBody(std::move(tree));
   formula_.AsCustomFunction()->SetCustomFunctionInfo(std::move(info));
   return true;
 }
 
-void FLFormCompiler::HandOver(std::unique_ptr<FLByteCode> code, const FLReferenceCollector& references) {
+void FLFormCompiler::HandOver(std::unique_ptr<FLByteCode> code,
+                              const FLReferenceCollector& references) {
   formula_.SetCompiled(true);
   HandOverDependencies(code != nullptr);
   if (FLFormulaFieldDefinitionInterface* field = formula_.AsFormulaField()) {
-    field->SetDependencyFlag(FLDependency::kReportAlerts, facts().DependsOn(FLDependency::kReportAlerts));
+    field->SetDependencyFlag(FLDependency::kReportAlerts,
+                             facts().DependsOn(FLDependency::kReportAlerts));
     field->SetReferencedAlerts(references.alerts());
   }
 
@@ -166,14 +174,16 @@ void FLFormCompiler::HandOver(std::unique_ptr<FLByteCode> code, const FLReferenc
   formula_.SetLength(resultSize_);
   formula_.SetReferencedVariables(references.variables());
   formula_.SetReferencedFields(references.fields());
-  formula_.SetUserFunctionUse(std::vector(facts().userFunctions.begin(), facts().userFunctions.end()));
+  formula_.SetUserFunctionUse(
+      std::vector(facts().userFunctions.begin(), facts().userFunctions.end()));
 }
 
 void FLFormCompiler::HandOverDependencies(bool hasCode) {
   using enum FLDependency;
   for (std::size_t code = 1; hasCode && code <= kDependencyCount; ++code) {
     const auto dependency = static_cast<FLDependency>(code);
-    if (dependency != kReportAlerts) formula_.SetDependencyFlag(dependency, facts().DependsOn(dependency));
+    if (dependency != kReportAlerts)
+      formula_.SetDependencyFlag(dependency, facts().DependsOn(dependency));
   }
 
   // Some kinds of formula have their time of evaluation whatever they use.
@@ -194,7 +204,8 @@ bool FLFormCompiler::CompilesToOtherType(DbValueType type) {
 Status FLFormCompiler::CompileAndCheckKind(DbValueType type) {
   if (CompilesToOtherType(type)) {
     const FLFormulaKind kind = facts().kind();
-    if (kind == FLFormulaKind::kFormatting || kind == FLFormulaKind::kPerRecord || facts().IsRestricted()) {
+    if (kind == FLFormulaKind::kFormatting || kind == FLFormulaKind::kPerRecord ||
+        facts().IsRestricted()) {
       formula_.SetValueType(type);
     }
     Report(DemandOf(type).mismatch);

@@ -36,7 +36,8 @@ class FLFormCompiler final : private FLTypeChecker {
   bool CompilesToOtherType(DbValueType type);
 
   // In referenced_formulas.cpp.
-  bool CheckReferencedFormula(FLFormulaFieldDefinitionBaseInterface& formula, const FLParseTreeNode& at) override;
+  bool CheckReferencedFormula(FLFormulaFieldDefinitionBaseInterface& formula,
+                              const FLParseTreeNode& at) override;
   Status CompileReferenced(FLFormulaFieldDefinitionBaseInterface& formula);
   bool IsCompiling(const FLFormulaFieldDefinitionBaseInterface& formula) const;
   bool LeadsBackHere(FLFormulaFieldDefinitionBaseInterface& formula);

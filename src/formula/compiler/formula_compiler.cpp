@@ -19,15 +19,18 @@ Status FLFormulaCompiler::CompileFormula(FLFormulaFieldDefinitionBaseInterface& 
   return CKGuard([&] { return FLFormCompiler(host_, definition, options_).CompileFormula(); });
 }
 
-Status FLFormulaCompiler::CompileAndCheckKind(FLFormulaFieldDefinitionBaseInterface& definition, DbValueType type) {
-  return CKGuard([&] { return FLFormCompiler(host_, definition, options_).CompileAndCheckKind(type); });
+Status FLFormulaCompiler::CompileAndCheckKind(FLFormulaFieldDefinitionBaseInterface& definition,
+                                              DbValueType type) {
+  return CKGuard(
+      [&] { return FLFormCompiler(host_, definition, options_).CompileAndCheckKind(type); });
 }
 
 Status FLFormulaCompiler::CompileCondition(FLFormulaFieldDefinitionBaseInterface& definition) {
   return CKGuard([&] { return FLFormCompiler(host_, definition, options_).CompileCondition(); });
 }
 
-Status FLFormulaCompiler::CheckParsedTree(FLFormulaFieldDefinitionBaseInterface& definition, FLNodePtr& call) {
+Status FLFormulaCompiler::CheckParsedTree(FLFormulaFieldDefinitionBaseInterface& definition,
+                                          FLNodePtr& call) {
   return CKGuard([&] { return FLFormCompiler(host_, definition, options_).CheckParsedTree(call); });
 }
 

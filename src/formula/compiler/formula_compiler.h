@@ -16,7 +16,8 @@ struct FLCompileOptions {
 };
 
 // Each operation answers its first error, which is also the thread's current error, and throws
-// nothing. It keeps no state, so the host may start another while it answers a question of this one.
+// nothing. It keeps no state, so the host may start another while it answers a question of this
+// one.
 class FLFormulaCompiler {
  public:
   explicit FLFormulaCompiler(FLFormulaInterface& host) : host_(host) {}

@@ -143,7 +143,8 @@ std::optional<FLOperation> FLFindOperation(const FLParseTreeNode& node) {
   }
   for (const Comparisons& comparisons : kComparisons) {
     if (comparisons.type != left) continue;
-    if (const auto opcode = FindComparison(kind, comparisons, right)) return FLOperation{kBoolean, *opcode};
+    if (const auto opcode = FindComparison(kind, comparisons, right))
+      return FLOperation{kBoolean, *opcode};
   }
   return std::nullopt;
 }

@@ -15,7 +15,8 @@ struct FLOperation {
 };
 
 // For a node whose operands are typed and converted. None when the operator does not take them,
-// and for and, or, xor, imp, $, unary + and the range operators, which have no instruction to match.
+// and for and, or, xor, imp, $, unary + and the range operators, which have no instruction to
+// match.
 std::optional<FLOperation> FLFindOperation(const FLParseTreeNode& node);
 
 }  // namespace tsdb

@@ -13,8 +13,10 @@ bool FLFormCompiler::CheckReferencedFormula(FLFormulaFieldDefinitionBaseInterfac
   if (IsCompiling(formula)) return ReportError(FormulaError::kCircularReference, at);
 
   const Status status = formula.IsCompiled() ? kOk : CompileReferenced(formula);
-  if (status == kOk) return !LeadsBackHere(formula) || ReportError(FormulaError::kCircularReference, at);
-  if (status == FormulaError::kCircularReference || status == CKError::kOutOfMemory) return ReportError(status, at);
+  if (status == kOk)
+    return !LeadsBackHere(formula) || ReportError(FormulaError::kCircularReference, at);
+  if (status == FormulaError::kCircularReference || status == CKError::kOutOfMemory)
+    return ReportError(status, at);
   if (formula.IsCustomFunction()) return ReportError(FormulaError::kCustomFunctionHasErrors, at);
 
   CKClearError();
@@ -23,10 +25,12 @@ bool FLFormCompiler::CheckReferencedFormula(FLFormulaFieldDefinitionBaseInterfac
 
 Status FLFormCompiler::CompileReferenced(FLFormulaFieldDefinitionBaseInterface& formula) {
   auto& failures = outermost_.failures_;
-  if (const auto failure = failures.find(&formula); failure != failures.end()) return failure->second;
+  if (const auto failure = failures.find(&formula); failure != failures.end())
+    return failure->second;
 
   // On the heap, since a chain of references may be as deep as any other nesting.
-  const Status status = std::make_unique<FLFormCompiler>(host(), formula, options_, this)->CompileFormula();
+  const Status status =
+      std::make_unique<FLFormCompiler>(host(), formula, options_, this)->CompileFormula();
   if (status != kOk) failures.emplace(&formula, status);
   return status;
 }

@@ -14,7 +14,8 @@ bool FLCallChecker::Check(FLTypeChecker& checker, FLNodePtr& call) {
     return site.CheckCustomFunction(*site.name().callee().customFunction->AsCustomFunction());
   }
   const FLBuiltIn* builtIn = FLFindBuiltIn(site.id());
-  return builtIn ? site.CheckBuiltIn(*builtIn) : site.Fail(FormulaError::kUnexpectedConstruct, site.name());
+  return builtIn ? site.CheckBuiltIn(*builtIn)
+                 : site.Fail(FormulaError::kUnexpectedConstruct, site.name());
 }
 
 bool FLCallChecker::CheckBuiltIn(const FLBuiltIn& builtIn) {
@@ -22,7 +23,8 @@ bool FLCallChecker::CheckBuiltIn(const FLBuiltIn& builtIn) {
     if (!Matches(std::span(builtIn.parameters.data(), builtIn.parameterCount))) return false;
     Returns(builtIn.result.value_or(TypeOf(1)));
   }
-  if (builtIn.constant) return Becomes(FLNewNumberLiteral(*builtIn.constant * kNumberScale, node().span));
+  if (builtIn.constant)
+    return Becomes(FLNewNumberLiteral(*builtIn.constant * kNumberScale, node().span));
 
   if (builtIn.dependency) Uses(*builtIn.dependency);
   if (builtIn.needsPrintState && !NeedsPrintState()) return false;
@@ -32,7 +34,8 @@ bool FLCallChecker::CheckBuiltIn(const FLBuiltIn& builtIn) {
 bool FLCallChecker::CheckUserFunction() {
   const std::uint16_t index = name().callee().userFunction;
   const UFLFunctionDescriptor* function = host().GetUserFunctionManager()->GetFunctionInfo(index);
-  const FLValueType result = function ? UFLTypeToFLValueType(function->resultType) : FLValueType::kInvalid;
+  const FLValueType result =
+      function ? UFLTypeToFLValueType(function->resultType) : FLValueType::kInvalid;
   if (result == FLValueType::kInvalid || function->parameterCount > UFL_MAX_PARAMETERS) {
     return Fail(FormulaError::kUnexpectedConstruct, name());
   }
@@ -58,7 +61,8 @@ bool FLCallChecker::CheckCustomFunction(const FLCustomFunctionDefinitionInterfac
   const FLCustomFunctionInfo* info = function.GetCustomFunctionInfo();
   if (!info) return Fail(FormulaError::kUnexpectedConstruct, name());
   const FLCustomFunctionArgInfoList& parameters = info->arguments();
-  if (!RequireCount(static_cast<int>(info->FirstOptionalArgument()), static_cast<int>(parameters.size()))) {
+  if (!RequireCount(static_cast<int>(info->FirstOptionalArgument()),
+                    static_cast<int>(parameters.size()))) {
     return false;
   }
   for (int n = 1; n <= count(); ++n) {
@@ -80,15 +84,17 @@ bool FLCallChecker::RequireCount(int least, int most) {
 
 bool FLCallChecker::Require(int n, const FLParameter& parameter) {
   if (!Has(n)) return true;
-  if (const Status error = parameter.Check(TypeOf(n)); error != kOk) return Fail(error, Argument(n));
+  if (const Status error = parameter.Check(TypeOf(n)); error != kOk)
+    return Fail(error, Argument(n));
 
   if (parameter.conversion == FLConversion::kWholeLiteral) FLToWholeNumberLiteral(Argument(n));
   return parameter.conversion != FLConversion::kToDateTime || checker_.ToDateTime(SlotOf(n));
 }
 
 bool FLCallChecker::Matches(std::span<const FLParameter> parameters) {
-  const auto required = std::count_if(parameters.begin(), parameters.end(),
-                                      [](const FLParameter& parameter) { return !parameter.optional; });
+  const auto required =
+      std::count_if(parameters.begin(), parameters.end(),
+                    [](const FLParameter& parameter) { return !parameter.optional; });
   if (!RequireCount(static_cast<int>(required), static_cast<int>(parameters.size()))) return false;
 
   for (int n = 1; n <= count(); ++n) {
@@ -114,7 +120,8 @@ bool FLCallChecker::NeedsPrintState() {
 }
 
 bool FLCallChecker::FixEvaluationTime(FLEvaluationTime time) {
-  return checker_.facts().FixEvaluationTime(time) || Fail(FormulaError::kEvaluationTimeConflict, node());
+  return checker_.facts().FixEvaluationTime(time) ||
+         Fail(FormulaError::kEvaluationTimeConflict, node());
 }
 
 bool FLCallChecker::BecomesField(FLFieldDefinitionInterface& field) {

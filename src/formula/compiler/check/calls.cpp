@@ -17,7 +17,8 @@ bool FLTypeChecker::CheckFunctionCall(FLNodePtr& call) {
   if (!CheckArguments(call->second, builtIn ? builtIn->argumentForm : FLArgumentForm::kValues)) {
     return false;
   }
-  if (callee.customFunction && !CheckReferencedFormula(*callee.customFunction->AsFormulaDefinition(), name)) {
+  if (callee.customFunction &&
+      !CheckReferencedFormula(*callee.customFunction->AsFormulaDefinition(), name)) {
     return false;
   }
   return FLCallChecker::Check(*this, call);

@@ -16,13 +16,19 @@ struct Requirement {
 };
 
 constexpr Requirement kRequirements[] = {
-    {kNumber, FormulaError::kNumberRequired, FormulaError::kNumberRangeRequired, FormulaError::kNumberArrayRequired},
-    {kCurrency, FormulaError::kCurrencyRequired, FormulaError::kCurrencyRangeRequired, FormulaError::kCurrencyArrayRequired},
+    {kNumber, FormulaError::kNumberRequired, FormulaError::kNumberRangeRequired,
+     FormulaError::kNumberArrayRequired},
+    {kCurrency, FormulaError::kCurrencyRequired, FormulaError::kCurrencyRangeRequired,
+     FormulaError::kCurrencyArrayRequired},
     {kBoolean, FormulaError::kBooleanRequired, kOk, FormulaError::kBooleanArrayRequired},
-    {kDate, FormulaError::kDateRequired, FormulaError::kDateRangeRequired, FormulaError::kDateArrayRequired},
-    {kTime, FormulaError::kTimeRequired, FormulaError::kTimeRangeRequired, FormulaError::kTimeArrayRequired},
-    {kDateTime, FormulaError::kDateTimeRequired, FormulaError::kDateTimeRangeRequired, FormulaError::kDateTimeArrayRequired},
-    {kString, FormulaError::kStringRequired, FormulaError::kStringRangeRequired, FormulaError::kStringArrayRequired},
+    {kDate, FormulaError::kDateRequired, FormulaError::kDateRangeRequired,
+     FormulaError::kDateArrayRequired},
+    {kTime, FormulaError::kTimeRequired, FormulaError::kTimeRangeRequired,
+     FormulaError::kTimeArrayRequired},
+    {kDateTime, FormulaError::kDateTimeRequired, FormulaError::kDateTimeRangeRequired,
+     FormulaError::kDateTimeArrayRequired},
+    {kString, FormulaError::kStringRequired, FormulaError::kStringRangeRequired,
+     FormulaError::kStringArrayRequired},
 };
 
 struct Widening {
@@ -92,7 +98,8 @@ bool FLTypeChecker::ToRange(FLNodePtr& slot) {
   const FLValueType range = FLRangeValueTypeOf(slot->type);
   if (range == kInvalid) return ReportError(FormulaError::kNotRangeable, *slot);
   if (slot->type != range) {
-    FLWrapNode(slot, FLIsArrayValueType(range) ? Kind::kArrayToRangeArray : Kind::kValueToRange, range);
+    FLWrapNode(slot, FLIsArrayValueType(range) ? Kind::kArrayToRangeArray : Kind::kValueToRange,
+               range);
   }
   return true;
 }
@@ -124,7 +131,8 @@ bool FLTypeChecker::Promote(FLNodePtr& left, FLNodePtr& right, TimeOfDay rightTi
 
 bool FLTypeChecker::Coerce(FLValueType type, FLNodePtr& slot) {
   const FLValueType scalar = FLScalarValueType(type);
-  if (FLScalarValueType(slot->type) == scalar || (IsWide(scalar) && FLAreCompatible(type, slot->type))) {
+  if (FLScalarValueType(slot->type) == scalar ||
+      (IsWide(scalar) && FLAreCompatible(type, slot->type))) {
     if (FLIsRangeValueType(type) && !ToRange(slot)) return false;
     if (IsWide(scalar)) Widen(slot);
     if (FLIsArrayValueType(type) && !ToArray(slot)) return false;
@@ -135,7 +143,8 @@ bool FLTypeChecker::Coerce(FLValueType type, FLNodePtr& slot) {
 bool FLTypeChecker::RequireType(FLValueType type, const FLParseTreeNode& node) {
   if (node.type == type) return true;
   const bool isArrayOfIt = FLIsScalarValueType(type) && node.type == FLArrayValueTypeOf(type);
-  return ReportError(isArrayOfIt ? FormulaError::kArrayNotAllowed : FLRequiredTypeMessage(type), node);
+  return ReportError(isArrayOfIt ? FormulaError::kArrayNotAllowed : FLRequiredTypeMessage(type),
+                     node);
 }
 
 bool FLTypeChecker::Unify(std::span<FLNodePtr* const> values) {

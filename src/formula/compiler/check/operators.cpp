@@ -57,7 +57,8 @@ class OperatorChecker {
     return Resolve();
   }
   bool RequireBoth(FLValueType type) {
-    return checker_.RequireType(type, *left_) && checker_.RequireType(type, *right_) && Yields(type);
+    return checker_.RequireType(type, *left_) && checker_.RequireType(type, *right_) &&
+           Yields(type);
   }
 
   // Swaps the operands of < or >, and keeps the meaning.
@@ -137,12 +138,13 @@ bool OperatorChecker::RefuseAdd() {
   switch (left()) {
     case kNumber:
       return Refuse(IsMoment(FLArrayElementValueType(right())) ? FormulaError::kArrayNotAllowed
-                                                                : FormulaError::kNotRangeable,
+                                                               : FormulaError::kNotRangeable,
                     right_);
     case kBoolean: return Refuse(FormulaError::kBooleanArrayRequired, right_);
     case kCurrency:
     case kString: return Refuse(FLRequiredTypeMessage(left()), right_);
-    default: return Refuse(FormulaError::kNotComparable, FLIsArrayValueType(left()) ? right_ : left_);
+    default:
+      return Refuse(FormulaError::kNotComparable, FLIsArrayValueType(left()) ? right_ : left_);
   }
 }
 
@@ -152,18 +154,21 @@ bool OperatorChecker::CheckSubtract() {
   if (Resolve()) return true;
 
   const auto subtracts = [](FLValueType type) { return IsAmount(type) || IsMoment(type); };
-  if (subtracts(FLArrayElementValueType(left()))) return Refuse(FormulaError::kArrayNotAllowed, left_);
+  if (subtracts(FLArrayElementValueType(left())))
+    return Refuse(FormulaError::kArrayNotAllowed, left_);
   if (!subtracts(left())) return Refuse(FormulaError::kNotRangeable, left_);
   if (right() == FLArrayValueTypeOf(left())) return Refuse(FormulaError::kArrayNotAllowed, right_);
   return Refuse(FLRequiredTypeMessage(left() == kCurrency ? kCurrency : kNumber), right_);
 }
 
 bool OperatorChecker::CheckProduct() {
-  if (node_.kind == Kind::kMultiply && left() == kNumber && right() == kCurrency) node_.SwapChildren();
+  if (node_.kind == Kind::kMultiply && left() == kNumber && right() == kCurrency)
+    node_.SwapChildren();
   if (Resolve()) return true;
 
   if (!IsAmount(left())) return RefuseArrayOr(FormulaError::kAmountRequired, left_);
-  if (right() == kCurrency && node_.kind != Kind::kMod) return Refuse(FormulaError::kNumberRequired, right_);
+  if (right() == kCurrency && node_.kind != Kind::kMod)
+    return Refuse(FormulaError::kNumberRequired, right_);
   return RefuseArrayOr(FormulaError::kAmountRequired, right_);
 }
 
@@ -181,7 +186,8 @@ bool OperatorChecker::CheckConcatenate() {
 // $, + and -. A literal takes the operator into itself.
 bool OperatorChecker::CheckSign() {
   if (!IsAmount(left())) return RefuseArrayOr(FormulaError::kAmountRequired, left_);
-  const bool isLiteral = left_->kind == Kind::kNumberLiteral || left_->kind == Kind::kCurrencyLiteral;
+  const bool isLiteral =
+      left_->kind == Kind::kNumberLiteral || left_->kind == Kind::kCurrencyLiteral;
 
   if (node_.kind == Kind::kNegate) {
     if (left_->kind == Kind::kNegate) return Become(left_->first);
@@ -200,7 +206,8 @@ bool OperatorChecker::CheckNot() {
   return left_->kind == Kind::kNot ? Become(left_->first) : Resolve();
 }
 
-// A value equals a range or an array when it is in it, and a date-time equals the date that it is in.
+// A value equals a range or an array when it is in it, and a date-time equals the date that it is
+// in.
 bool OperatorChecker::CheckEqual() {
   if (IsCollection(left()) || (left() == kDate && right() == kDateTime)) node_.SwapChildren();
   if (IsCollection(right()) || (left() == kDateTime && right() == kDate)) {
@@ -235,7 +242,9 @@ bool OperatorChecker::CheckIn() {
 
   if (!FLIsScalarValueType(left())) return RefuseArrayOr(FormulaError::kNotComparable, left_);
   if (left() == kString) return Refuse(FormulaError::kStringRequired, right_);
-  return Refuse(FLRequiredTypeMessage(left() == kBoolean ? kBooleanArray : FLRangeValueTypeOf(left())), right_);
+  return Refuse(
+      FLRequiredTypeMessage(left() == kBoolean ? kBooleanArray : FLRangeValueTypeOf(left())),
+      right_);
 }
 
 // With one bound or two.
@@ -249,7 +258,8 @@ bool OperatorChecker::CheckRange() {
 }
 
 bool OperatorChecker::CheckMatch() {
-  return ResolveComparison() || Refuse(FormulaError::kStringRequired, left() == kString ? right_ : left_);
+  return ResolveComparison() ||
+         Refuse(FormulaError::kStringRequired, left() == kString ? right_ : left_);
 }
 
 bool OperatorChecker::CheckSubscript() {

@@ -46,7 +46,8 @@ bool FLReferenceCollector::CollectVariable(const FLParseTreeNode& node) {
   FLFormulaVariableManagerInterface& manager = *compiler_.host().GetVariableManager();
   FLFormulaVariableInterface* variable = manager.FindVariable(node.text, scope, &definition_);
   if (variable && variable->GetValueType() != node.type) {
-    if (variable->GetUseCount() != 0) return compiler_.ReportError(FormulaError::kVariableTypeConflict, node);
+    if (variable->GetUseCount() != 0)
+      return compiler_.ReportError(FormulaError::kVariableTypeConflict, node);
     variable->SetName({});
     variable = nullptr;
   }
@@ -65,7 +66,8 @@ void FLReferenceCollector::AddField(FLFieldDefinitionInterface& field) {
 bool FLReferenceCollector::CollectField(const FLParseTreeNode& node) {
   FLFieldDefinitionInterface& field = node.field();
   AddField(field);
-  if (field.IsPerRecordValue() && !compiler_.Depend(kPerRecordValues, FormulaError::kFieldEvaluatedLater, node)) {
+  if (field.IsPerRecordValue() &&
+      !compiler_.Depend(kPerRecordValues, FormulaError::kFieldEvaluatedLater, node)) {
     return false;
   }
   if (FLIsLongStringField(field)) facts_.Note(kLongStringFields);
@@ -98,10 +100,13 @@ bool FLReferenceCollector::CollectKind2Field(const FLParseTreeNode& node) {
   }
   FLFieldDefinitionInterfaceSet dependencies;
   node.field().GetDependencies(dependencies);
-  if (dependencies.Contains(&definition_)) return compiler_.ReportError(FormulaError::kSummaryDependsOnFormula, node);
-  if (!node.field().GetBaseField()) return compiler_.ReportError(FormulaError::kNoSuchSummary, node);
+  if (dependencies.Contains(&definition_))
+    return compiler_.ReportError(FormulaError::kSummaryDependsOnFormula, node);
+  if (!node.field().GetBaseField())
+    return compiler_.ReportError(FormulaError::kNoSuchSummary, node);
 
-  return compiler_.Depend(kKind2Fields, FormulaError::kFieldEvaluatedLater, node) && InheritFromBaseField(node);
+  return compiler_.Depend(kKind2Fields, FormulaError::kFieldEvaluatedLater, node) &&
+         InheritFromBaseField(node);
 }
 
 bool FLReferenceCollector::CollectKind3Field(const FLParseTreeNode& node) {
@@ -110,7 +115,8 @@ bool FLReferenceCollector::CollectKind3Field(const FLParseTreeNode& node) {
       !(UseFeature(kPrintState, node) && UseFeature(kPrintTimeKind3Fields, node))) {
     return false;
   }
-  return field.GetSpecialFieldCode() != FLSpecialField::kTotalPageCount || UseFeature(kTotalPageCount, node);
+  return field.GetSpecialFieldCode() != FLSpecialField::kTotalPageCount ||
+         UseFeature(kTotalPageCount, node);
 }
 
 bool FLReferenceCollector::CollectKind4Field(const FLParseTreeNode& node) {
@@ -131,8 +137,8 @@ bool FLReferenceCollector::InheritFromBaseField(const FLParseTreeNode& node) {
 
 bool FLReferenceCollector::InheritFromFormula(const FLFormulaFieldDefinitionBaseInterface& formula,
                                               const FLParseTreeNode& at) {
-  constexpr FLDependency kInherited[] = {kPerRecordValues, kKind1Fields,    kPrintState,
-                                         kKind2Fields,     kTotalPageCount, kReportAlerts,
+  constexpr FLDependency kInherited[] = {kPerRecordValues,      kKind1Fields,     kPrintState,
+                                         kKind2Fields,          kTotalPageCount,  kReportAlerts,
                                          kPrintTimeKind3Fields, kLongStringFields};
   for (const FLDependency dependency : kInherited) {
     if (dependency == kReportAlerts && !definition_.IsFormulaField()) continue;
@@ -142,7 +148,8 @@ bool FLReferenceCollector::InheritFromFormula(const FLFormulaFieldDefinitionBase
     }
   }
 
-  const bool refusesPrintTime = facts_.IsRestricted() || facts_.kind() == FLFormulaKind::kWhilePrinting ||
+  const bool refusesPrintTime = facts_.IsRestricted() ||
+                                facts_.kind() == FLFormulaKind::kWhilePrinting ||
                                 facts_.kind() == FLFormulaKind::kPerRecord;
   return !(refusesPrintTime && formula.IsPrintTimeValue()) ||
          compiler_.ReportError(FormulaError::kFormulaEvaluatedLater, at);

@@ -23,8 +23,9 @@ class FLReferenceCollector {
   const FLReportAlertInterfaceSet& alerts() const { return alerts_; }
 
  private:
-  using VariableUse = FLHostReference<FLFormulaVariableInterface, &FLFormulaVariableInterface::AddUse,
-                                      &FLFormulaVariableInterface::RemoveUse>;
+  using VariableUse =
+      FLHostReference<FLFormulaVariableInterface, &FLFormulaVariableInterface::AddUse,
+                      &FLFormulaVariableInterface::RemoveUse>;
 
   bool Collect(const FLParseTreeNode& node);
   bool CollectVariable(const FLParseTreeNode& node);
@@ -35,7 +36,8 @@ class FLReferenceCollector {
   bool CollectKind3Field(const FLParseTreeNode& node);
   bool CollectKind4Field(const FLParseTreeNode& node);
   bool InheritFromBaseField(const FLParseTreeNode& node);
-  bool InheritFromFormula(const FLFormulaFieldDefinitionBaseInterface& formula, const FLParseTreeNode& at);
+  bool InheritFromFormula(const FLFormulaFieldDefinitionBaseInterface& formula,
+                          const FLParseTreeNode& at);
   bool UseFeature(FLDependency dependency, const FLParseTreeNode& at);
 
   FLCompiler& compiler_;

@@ -51,7 +51,8 @@ bool FLTypeChecker::CheckBranches(FLParseTreeNode& branches) {
     return ReportError(FormulaError::kArrayNotAllowed, *then);
   }
   const bool isArrayOfIt = otherwise->type == FLArrayValueTypeOf(then->type);
-  return ReportError(isArrayOfIt ? FormulaError::kArrayNotAllowed : FLRequiredTypeMessage(then->type), *otherwise);
+  return ReportError(
+      isArrayOfIt ? FormulaError::kArrayNotAllowed : FLRequiredTypeMessage(then->type), *otherwise);
 }
 
 bool FLTypeChecker::CheckTarget(const FLParseTreeNode& target) {
@@ -87,16 +88,19 @@ bool FLTypeChecker::CheckAssignment(FLParseTreeNode& assignment) {
 bool FLTypeChecker::CheckElementAssignment(FLParseTreeNode& assignment) {
   const FLParseTreeNode& array = *assignment.first->first;
   if (!CheckTarget(array)) return false;
-  if (!FLIsArrayValueType(array.type)) return ReportError(FormulaError::kArrayVariableRequired, array);
+  if (!FLIsArrayValueType(array.type))
+    return ReportError(FormulaError::kArrayVariableRequired, array);
 
   assignment.type = FLArrayElementValueType(array.type);
   MakeVariableRead(assignment.second);
-  return CheckValue(kNumber, assignment.first->second) && Coerce(assignment.type, assignment.second);
+  return CheckValue(kNumber, assignment.first->second) &&
+         Coerce(assignment.type, assignment.second);
 }
 
 bool FLTypeChecker::CheckRedim(FLParseTreeNode& redim) {
   redim.type = redim.first->type;
-  if (!FLIsArrayValueType(redim.type)) return ReportError(FormulaError::kArrayRequired, *redim.first);
+  if (!FLIsArrayValueType(redim.type))
+    return ReportError(FormulaError::kArrayRequired, *redim.first);
   return CheckValue(kNumber, redim.second);
 }
 

@@ -74,7 +74,8 @@ bool FLTypeChecker::CheckComposite(FLNodePtr& slot) {
   switch (node.kind) {
     case kVariableRead: return true;
     case kOptionLoop: return SetType(node, FLValueType::kBoolean);
-    case kIf: return CheckValue(FLValueType::kBoolean, node.first) && SetType(node, node.second->type);
+    case kIf:
+      return CheckValue(FLValueType::kBoolean, node.first) && SetType(node, node.second->type);
     case kBranches: return CheckBranches(node);
     case kAssign: return CheckAssignment(node);
     case kElementAssign: return CheckElementAssignment(node);
@@ -89,9 +90,7 @@ bool FLTypeChecker::CheckComposite(FLNodePtr& slot) {
     case kFunction:
       MakeVariableRead(node.second);
       return SetType(node, node.second ? node.second->type : FLValueType::kBoolean);
-    case kOptional:
-      MakeVariableRead(node.second);
-      return Coerce(node.first->type, node.second);
+    case kOptional: MakeVariableRead(node.second); return Coerce(node.first->type, node.second);
     default: return FLCheckOperator(*this, slot);
   }
 }
@@ -104,7 +103,8 @@ bool FLTypeChecker::CheckArrayLiteral(FLParseTreeNode& array) {
     return ReportError(FormulaError::kTooManyElements, **elements[kMaxArraySize]);
   }
   for (const FLNodePtr* element : elements) {
-    if (FLIsArrayValueType((*element)->type)) return ReportError(FormulaError::kArrayNotAllowed, **element);
+    if (FLIsArrayValueType((*element)->type))
+      return ReportError(FormulaError::kArrayNotAllowed, **element);
   }
   if (!Unify(elements)) return false;
 
@@ -126,13 +126,16 @@ bool FLTypeChecker::GetFieldValueType(FLParseTreeNode& field) {
 
   if (FLIsLongStringField(definition)) field.size = kMaxStringSize;
   if (type == kDbString && !definition.IsRangeValued()) field.size = definition.GetLength();
-  return SetType(field, FLValueTypeOfDbValueType(type, definition.IsRangeValued(), definition.IsMultiValued()));
+  return SetType(field, FLValueTypeOfDbValueType(type, definition.IsRangeValued(),
+                                                 definition.IsMultiValued()));
 }
 
 bool FLTypeChecker::SetHostType(FLParseTreeNode& node, DbValueType type) {
   node.type = FLValueTypeOfDbValueType(type);
   if (node.type != FLValueType::kInvalid) return true;
-  return ReportError(type == kDbBlob ? FormulaError::kUnsupportedFieldType : FormulaError::kUnexpectedConstruct, node);
+  return ReportError(
+      type == kDbBlob ? FormulaError::kUnsupportedFieldType : FormulaError::kUnexpectedConstruct,
+      node);
 }
 
 void FLTypeChecker::ApplyFixedType(FLParseTreeNode& variable) const {

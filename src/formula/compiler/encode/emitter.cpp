@@ -86,7 +86,9 @@ void FLEmitter::EmitNode(const FLParseTreeNode& node) {
 
     case kList: EmitList(&node); return;
     case kArrayLiteral:
-    case kValueToArray: return out_.Emit(Op::kMakeArray, static_cast<std::uint16_t>(node.type), EmitList(node.first.get()));
+    case kValueToArray:
+      return out_.Emit(Op::kMakeArray, static_cast<std::uint16_t>(node.type),
+                       EmitList(node.first.get()));
     case kFunctionCall: return EmitFunctionCall(node);
     case kUnaryPlus: return EmitNode(*node.first);
 
@@ -139,10 +141,12 @@ void FLEmitter::EmitLiteral(const FLParseTreeNode& literal) {
     case kStringLiteral: return out_.EmitString(literal.text);
     case kNumberRangeLiteral: return EmitRangeLiteral<double>(Op::kPushNumberRange, literal);
     case kCurrencyRangeLiteral: return EmitRangeLiteral<double>(Op::kPushCurrencyRange, literal);
-    case kWholeNumberRangeLiteral: return EmitRangeLiteral<std::int32_t>(Op::kPushWholeNumberRange, literal);
+    case kWholeNumberRangeLiteral:
+      return EmitRangeLiteral<std::int32_t>(Op::kPushWholeNumberRange, literal);
     case kDateRangeLiteral: return EmitRangeLiteral<CKDay>(Op::kPushDateRange, literal);
     case kTimeRangeLiteral: return EmitRangeLiteral<CKSeconds>(Op::kPushTimeRange, literal);
-    case kDateTimeRangeLiteral: return EmitRangeLiteral<CKDateTime>(Op::kPushDateTimeRange, literal);
+    case kDateTimeRangeLiteral:
+      return EmitRangeLiteral<CKDateTime>(Op::kPushDateTimeRange, literal);
     case kStringRangeLiteral: {
       const auto& range = literal.As<FLRangeLiteral<KStringW>>();
       return out_.EmitStringRange(range.lower, range.upper, range.bits);
@@ -168,7 +172,8 @@ void FLEmitter::EmitOperator(const FLParseTreeNode& node) {
   }
 
   if (const auto operation = FLFindOperation(node)) {
-    return readsVariable ? out_.Emit(operation->opcode, LookUp(*node.first)) : out_.Emit(operation->opcode);
+    return readsVariable ? out_.Emit(operation->opcode, LookUp(*node.first))
+                         : out_.Emit(operation->opcode);
   }
   if (const auto opcode = Find(kConversions, node.kind)) return out_.Emit(*opcode);
   if (const auto bits = Find(kRangeOperators, node.kind)) return out_.Emit(Op::kMakeRange, *bits);

@@ -14,7 +14,8 @@ namespace tsdb {
 // The code of every node, statements included, leaves one value on the stack.
 class FLEmitter {
  public:
-  FLEmitter(FLFormulaInterface& host, FLFormulaFieldDefinitionBaseInterface& definition, FLCodeOutput& out)
+  FLEmitter(FLFormulaInterface& host, FLFormulaFieldDefinitionBaseInterface& definition,
+            FLCodeOutput& out)
       : host_(host), definition_(definition), out_(out) {}
 
   // Answers the first failure.

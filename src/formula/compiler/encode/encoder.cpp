@@ -10,11 +10,13 @@ Status FLEncoder::Encode(FLFormulaFieldDefinitionBaseInterface& definition,
   if (!tree) return kOk;
   return CKGuard([&] {
     FLCodeOutput measure;
-    if (const Status status = FLEmitter(host_, definition, measure).EmitTree(*tree); status != kOk) return status;
+    if (const Status status = FLEmitter(host_, definition, measure).EmitTree(*tree); status != kOk)
+      return status;
 
     FLCodeWriter writer(measure.size());
     FLCodeOutput output(writer);
-    if (const Status status = FLEmitter(host_, definition, output).EmitTree(*tree); status != kOk) return status;
+    if (const Status status = FLEmitter(host_, definition, output).EmitTree(*tree); status != kOk)
+      return status;
     code = writer.Finish();
     return kOk;
   });

@@ -27,8 +27,9 @@ FLBasicSyntaxFormParser::FLBasicSyntaxFormParser(FLFormulaInterface& host)
 // The statements are followed by the result variable, at a place that takes no room in the text.
 FLNodePtr FLBasicSyntaxFormParser::ParseDefinition() {
   const bool isFunction = definition()->IsCustomFunction();
-  FLNodePtr result = FLNewVariableNode(isFunction ? definition()->GetName() : KStringW(kResultVariableName),
-                                       FLValueType::kUntyped, FLVariableScope::kLocal, {});
+  FLNodePtr result =
+      FLNewVariableNode(isFunction ? definition()->GetName() : KStringW(kResultVariableName),
+                        FLValueType::kUntyped, FLVariableScope::kLocal, {});
   Declare(*result);
   NextToken();
   SkipBlankLines();

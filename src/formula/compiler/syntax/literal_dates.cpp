@@ -74,7 +74,9 @@ std::optional<CKSeconds> TimeOfParts(Arguments arguments) {
 }
 
 std::optional<CKDateTime> DateTimeOf(Arguments arguments) {
-  const auto is = [&](std::size_t index, FLTokenKind kind) { return arguments[index]->kind == kind; };
+  const auto is = [&](std::size_t index, FLTokenKind kind) {
+    return arguments[index]->kind == kind;
+  };
   const auto value = [&](std::size_t index) { return arguments[index]->As<std::int32_t>(); };
   if (arguments.size() == 1) {
     return is(0, kDateLiteral) ? CKDateTime{value(0), 0} : FromLiteral(*arguments[0]);
@@ -85,7 +87,8 @@ std::optional<CKDateTime> DateTimeOf(Arguments arguments) {
   if (arguments.size() < 3) return std::nullopt;
 
   const std::optional<CKDay> day = DayOfParts(arguments.first(3));
-  const std::optional<CKSeconds> time = arguments.size() == 3 ? 0 : TimeOfParts(arguments.subspan(3));
+  const std::optional<CKSeconds> time =
+      arguments.size() == 3 ? 0 : TimeOfParts(arguments.subspan(3));
   if (!day || !time) return std::nullopt;
   return CKDateTime{*day, *time};
 }
@@ -106,7 +109,8 @@ bool Become(FLParseTreeNode& call, FLTokenKind kind, std::optional<Value> value)
 std::optional<CKDateTime> FLParseDateTimeLiteral(const KStringW& text) {
   std::optional<CKDateTime> value = FromText(text, kUnitedStates);
   // A time alone is read as one of the day from which OLE dates count.
-  if (value && value->day == kOleEpochDay && text.view().find(u"1899") == std::u16string_view::npos) {
+  if (value && value->day == kOleEpochDay &&
+      text.view().find(u"1899") == std::u16string_view::npos) {
     value->day = kNullDate;
   }
   return value;

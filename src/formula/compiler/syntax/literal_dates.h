@@ -12,7 +12,8 @@ namespace tsdb {
 std::optional<CKDateTime> FLParseDateTimeLiteral(const KStringW& text);
 
 // These turn a call whose arguments are literals into the literal that CDate, CTime or CDateTime
-// would make of them, without an evaluator. Where they cannot, they answer false and change nothing.
+// would make of them, without an evaluator. Where they cannot, they answer false and change
+// nothing.
 bool FLFoldDateConstructor(FLParseTreeNode& call);
 bool FLFoldTimeConstructor(FLParseTreeNode& call);
 bool FLFoldDateTimeConstructor(FLParseTreeNode& call);

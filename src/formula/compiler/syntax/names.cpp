@@ -119,7 +119,8 @@ KStringW FLKeywordList(FLSyntax syntax) {
 
   for (const Keyword& keyword : kCommonKeywords) add(keyword.name);
   for (const Named<bool>& truth : kTruthValues) add(truth.name);
-  ForEachBuiltIn([&](const FLBuiltIn& row) { std::for_each(row.names.begin(), row.names.end(), add); });
+  ForEachBuiltIn(
+      [&](const FLBuiltIn& row) { std::for_each(row.names.begin(), row.names.end(), add); });
   for (const Keyword& keyword : OwnKeywords(syntax)) add(keyword.name);
   ForEachBuiltIn([&](const FLBuiltIn& row) { add(isBasic ? row.basicName : row.tesseraName); });
   if (isBasic) add(u"formula");

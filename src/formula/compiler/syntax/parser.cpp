@@ -64,7 +64,8 @@ FLNodePtr FLParser::TakeTokenAs(FLTokenKind kind) {
 }
 
 void FLParser::Declare(const FLToken& variable) {
-  variables_.insert_or_assign(FLVariableKey(variable.text), Variable{variable.type, variable.scope()});
+  variables_.insert_or_assign(FLVariableKey(variable.text),
+                              Variable{variable.type, variable.scope()});
 }
 
 void FLParser::Forget(const FLToken& variable) { variables_.erase(FLVariableKey(variable.text)); }

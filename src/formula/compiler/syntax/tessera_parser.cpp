@@ -188,7 +188,8 @@ FLNodePtr FLTesseraSyntaxFormParser::ParseDeclaration() {
   const FLVariableScope scope = ParseScope().value_or(
       definition()->IsCustomFunction() ? FLVariableScope::kLocal : FLVariableScope::kGlobal);
   const FLValueType type = ParseVariableType();
-  FLNodePtr variable = At(kVariable) && token().type == type ? TakeToken() : DeclareName(type, scope);
+  FLNodePtr variable =
+      At(kVariable) && token().type == type ? TakeToken() : DeclareName(type, scope);
   if (!Accept(kAssign)) return variable;
 
   FLNodePtr assignment = Join(kAssign, std::move(variable), RequireExpression());

@@ -60,7 +60,8 @@ void SkipBlanks(FLFormulaStream& stream) {
 }
 
 bool AtLineEnd(const FLFormulaStream& stream) {
-  return stream.current() == FLFormulaStream::kLineBreak || stream.current() == FLFormulaStream::kEnd;
+  return stream.current() == FLFormulaStream::kLineBreak ||
+         stream.current() == FLFormulaStream::kEnd;
 }
 
 }  // namespace

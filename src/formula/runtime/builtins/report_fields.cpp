@@ -1,5 +1,5 @@
-// The functions that stand for a special field or an alert of the report. The compiler asks the host
-// for each; none is called at run time.
+// The functions that stand for a special field or an alert of the report. The compiler asks the
+// host for each; none is called at run time.
 
 #include "formula/runtime/builtins/report_fields.h"
 
@@ -50,12 +50,15 @@ template <FLTokenKind kKind, FLValueType kResult>
 bool CheckAlert(FLCallSite& call) {
   if (!call.RequireCount(1, 1)) return false;
   const FLParseTreeNode& name = call.Argument(1);
-  if (name.kind != FLTokenKind::kStringLiteral) return call.Fail(FormulaError::kStringRequired, name);
+  if (name.kind != FLTokenKind::kStringLiteral)
+    return call.Fail(FormulaError::kStringRequired, name);
   FLReportAlertInterface* alert = call.host().FindReportAlert(name.text);
   if (!alert) return call.Fail(FormulaError::kNoSuchAlert, name);
-  if (call.formula().GetFormulaKind() != FLFormulaKind::kWhileReading && !call.NeedsPrintState()) return false;
+  if (call.formula().GetFormulaKind() != FLFormulaKind::kWhileReading && !call.NeedsPrintState())
+    return false;
 
-  return call.Becomes(FLNewNode(kKind, call.node().span, nullptr, FLNewAlertNode(*alert, name.span))) &&
+  return call.Becomes(
+             FLNewNode(kKind, call.node().span, nullptr, FLNewAlertNode(*alert, name.span))) &&
          call.Returns(kResult);
 }
 
@@ -77,9 +80,12 @@ constexpr FLBuiltIn kRows[] = {
     Rewritten(kFileCreationDate, u"FileCreationDate", CheckSpecialField),
     Rewritten(kPageNofM, u"PageNofM", CheckSpecialField),
 
-    Rewritten(kIsAlertEnabled, u"IsAlertEnabled", CheckAlert<FLTokenKind::kIsAlertEnabled, Type::kBoolean>),
-    Rewritten(kIsAlertTriggered, u"IsAlertTriggered", CheckAlert<FLTokenKind::kIsAlertTriggered, Type::kBoolean>),
-    Rewritten(kAlertMessage, u"AlertMessage", CheckAlert<FLTokenKind::kAlertMessage, Type::kString>),
+    Rewritten(kIsAlertEnabled, u"IsAlertEnabled",
+              CheckAlert<FLTokenKind::kIsAlertEnabled, Type::kBoolean>),
+    Rewritten(kIsAlertTriggered, u"IsAlertTriggered",
+              CheckAlert<FLTokenKind::kIsAlertTriggered, Type::kBoolean>),
+    Rewritten(kAlertMessage, u"AlertMessage",
+              CheckAlert<FLTokenKind::kAlertMessage, Type::kString>),
 };
 
 }  // namespace
