@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,15 @@ struct FLCustomFunctionArgInfo {
 
 // In the order of their declaration, which has the required parameters first.
 using FLCustomFunctionArgInfoList = std::vector<FLCustomFunctionArgInfo>;
+
+// What a host's editor may keep about a parameter. The engine neither makes nor reads one.
+struct FLCustomFunctionArgMapInfo {
+  std::uint16_t id = 0;
+  KStringW name;
+  std::int32_t value = 0;
+  KStringW description;
+  std::vector<KStringW> choices;
+};
 
 class FLCustomFunctionInfo {
  public:

@@ -147,7 +147,8 @@ bool FLEvaluator::CountLoopTest() {
       return PushFieldValue(e, *code.Operands<kPushPreviousField>(), Record::kPrevious);
     case kPushField:      return PushFieldValue(e, *code.Operands<kPushField>(), Record::kCurrent);
     case kPushNextField:  return PushFieldValue(e, *code.Operands<kPushNextField>(), Record::kNext);
-    case kPreviousIsNull: return PushIsNull(e, *code.Operands<kPreviousIsNull>(), Record::kPrevious);
+    case kPreviousIsNull:
+      return PushIsNull(e, *code.Operands<kPreviousIsNull>(), Record::kPrevious);
     case kIsNull:         return PushIsNull(e, *code.Operands<kIsNull>(), Record::kCurrent);
     case kNextIsNull:     return PushIsNull(e, *code.Operands<kNextIsNull>(), Record::kNext);
     case kEvaluateAfter:  code.Operands<kEvaluateAfter>(); return PushNumber(0);
