@@ -8,8 +8,9 @@
 // Arguments. What is passed in stays the caller's. A null pointer where a result must be written
 //   answers kDbInvalidArgument.
 // Results. Whatever the driver hands out is freed through the DbFree... function named with it.
-// Errors. `error` may be null. Otherwise it points to null or to an earlier chain, and a failure
-//   may store a record there, which the host frees with DbFreeErrorInfo. Not every failure does.
+// Errors. `error` may be null. Otherwise it points to null, and a failure may store a record there,
+//   which the host frees with DbFreeErrorInfo. Not every failure does. The two dialog calls put the
+//   query engine's failures in front of a chain that is already there.
 // Languages are codes such as "en"; null or empty means the driver's own texts.
 #pragma once
 
