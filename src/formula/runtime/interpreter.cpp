@@ -18,9 +18,11 @@ namespace {
 using Kind = FLStackValueKind;
 using Value = FLStackValue;
 
+// Whatever takes the code reader is inlined, so that the reader can stay in registers.
+
 // The result takes the place of the left operand.
 template <FLArithmetic operation>
-bool Arithmetic(FLEvaluator& evaluator, Kind resultKind) {
+[[gnu::always_inline]] inline bool Arithmetic(FLEvaluator& evaluator, Kind resultKind) {
   FLValueStack& stack = evaluator.stack();
   Value& left = stack.ValueAt(1);
   const double right = evaluator.GetScaled(stack.ValueAt(0));
@@ -48,7 +50,8 @@ bool Not(FLEvaluator& evaluator) {
   return true;
 }
 
-bool JumpIfFalse(FLEvaluator& evaluator, FLCodeReader& code, FLCodeOffset target) {
+[[gnu::always_inline]] inline bool JumpIfFalse(FLEvaluator& evaluator, FLCodeReader& code,
+                                               FLCodeOffset target) {
   const Value& condition = evaluator.stack().ValueAt(0);
   if (condition.kind() != Kind::kBoolean) return evaluator.RaiseInternalError();
   if (!condition.boolean()) code.JumpTo(target);
@@ -57,7 +60,8 @@ bool JumpIfFalse(FLEvaluator& evaluator, FLCodeReader& code, FLCodeOffset target
 }
 
 // Compares exactly, not by significant digits.
-bool ForTest(FLEvaluator& evaluator, FLCodeReader& code, FLCodeOffset exit) {
+[[gnu::always_inline]] inline bool ForTest(FLEvaluator& evaluator, FLCodeReader& code,
+                                           FLCodeOffset exit) {
   FLValueStack& stack = evaluator.stack();
   const double counter = evaluator.GetScaled(stack.ValueAt(2));
   const double end = evaluator.GetScaled(stack.ValueAt(1));
@@ -76,7 +80,7 @@ Value Number(double scaled) { return Value::Scaled(scaled); }
 Value Currency(double scaled) { return Value::Scaled(scaled, Kind::kCurrency); }
 Value Whole(std::int32_t value) { return Value::Scaled(value * kNumberScale, Kind::kWholeNumber); }
 
-bool PushStringRange(FLEvaluator& evaluator, FLCodeReader& code) {
+[[gnu::always_inline]] inline bool PushStringRange(FLEvaluator& evaluator, FLCodeReader& code) {
   const Value lower = Value::String(code.UnalignedText());
   const Value upper = Value::String(code.UnalignedText());
   const FLRangeBits bits = code.Operands<FLOpcode::kPushStringRange>();
@@ -85,7 +89,8 @@ bool PushStringRange(FLEvaluator& evaluator, FLCodeReader& code) {
 
 // The defaults of all the optional parameters lie above the arguments. Those of the parameters that
 // the caller left out are bound, the others dropped.
-bool BindParameters(FLEvaluator& evaluator, FLCodeReader& code, std::size_t argumentCount) {
+[[gnu::always_inline]] inline bool BindParameters(FLEvaluator& evaluator, FLCodeReader& code,
+                                                  std::size_t argumentCount) {
   const auto [count, optionalCount] = code.Operands<FLOpcode::kBindParameters>();
   FLValueStack& stack = evaluator.stack();
   if (argumentCount > count || argumentCount + optionalCount < count ||
@@ -104,7 +109,7 @@ bool BindParameters(FLEvaluator& evaluator, FLCodeReader& code, std::size_t argu
 
 }  // namespace
 
-bool FLEvaluator::CountLoopTest() {
+inline bool FLEvaluator::CountLoopTest() {
   return ++run_->loopCount <= run_->loopLimit || RaiseError(FormulaError::kLoopLimitExceeded);
 }
 
