@@ -46,7 +46,7 @@ LinkCounts QECountLinksFromTableByKind(const QELinkList& links, const QETableRec
   for (const auto& link : links) {
     if (link->fromTable != table) continue;
     ++counts.total;
-    if (link->lookupKind == QELookupKind::kSeries) ++counts.series;
+    if (link->lookupKind == QELookupKind::kParallel) ++counts.parallel;
     if (link->lookupKind == QELookupKind::kProduct) ++counts.product;
   }
   return counts;

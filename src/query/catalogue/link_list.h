@@ -27,7 +27,7 @@ std::vector<QELinkRecord*> QEGetLinksFromTable(const QELinkList& links, const QE
 
 struct LinkCounts {
   std::size_t total = 0;
-  std::size_t series = 0;
+  std::size_t parallel = 0;
   std::size_t product = 0;
 };
 LinkCounts QECountLinksFromTableByKind(const QELinkList& links, const QETableRecord* table);

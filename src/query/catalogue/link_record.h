@@ -17,9 +17,9 @@ inline constexpr std::uint16_t kDefaultJoinType = 3;
 
 // How a link is read beside the others that leave the same table. Stored as its number.
 enum class QELookupKind : std::uint16_t {
-  kSeries = 0,    // all records of one table, then all of the next
+  kParallel = 0,  // each table moves on by one record at a time
   kProduct = 1,   // every combination of the tables' records
-  kParallel = 2,  // on its own, a record at a time
+  kSeries = 2,    // all of its records, while the other tables wait
 };
 
 struct QELinkField {
@@ -48,7 +48,7 @@ struct QELinkRecord {
   const QETableRecord* toTable = nullptr;
   QELinkIndexSpec index;
   std::uint16_t joinType = kDefaultJoinType;
-  QELookupKind lookupKind = QELookupKind::kSeries;
+  QELookupKind lookupKind = QELookupKind::kParallel;
   std::uint16_t option = 0;
 };
 
