@@ -72,6 +72,11 @@ bool FLCall::ReturnString(std::u16string_view text) {
   return true;
 }
 
+bool FLCall::ReturnCheckedString(std::u16string_view text) {
+  return text.size() <= kMaxStringLength ? ReturnString(text)
+                                         : RaiseError(FormulaError::kStringTooLong);
+}
+
 bool FLCall::Return(FLStackValue value) {
   if (value.kind() == FLStackValueKind::kNone) return RaiseInternalError();
   result_ = std::move(value);

@@ -100,6 +100,8 @@ class FLCall {
   bool ReturnTime(CKSeconds seconds);
   bool ReturnDateTime(CKDateTime moment);
   bool ReturnString(std::u16string_view text);
+  // Raises kStringTooLong for a text of more than kMaxStringLength characters.
+  bool ReturnCheckedString(std::u16string_view text);
   // For ranges, arrays and defaults; see FLStackValue's factories.
   bool Return(FLStackValue value);
   // Without a copy: edit Argument(n).text() in place, say, and return it so.
