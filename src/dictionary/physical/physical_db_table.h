@@ -37,6 +37,7 @@ class PhysicalDBTable : public PhysicalTable {
   const PhysicalSessionInfo* GetSessionInfo() const override {
     return session_ ? &*session_ : nullptr;
   }
+  void SetSessionInfo(const PhysicalSessionInfo& session) override { session_ = session; }
 
   std::int32_t GetKindCode() const { return kindCode_; }
 

@@ -78,6 +78,8 @@ class PhysicalTable : public CKObjectWithID {
   // Logon. The server's name is empty for the file kinds; few of those have a session.
   virtual KStringW GetServerName() const { return {}; }
   virtual const PhysicalSessionInfo* GetSessionInfo() const { return nullptr; }
+  // Does nothing for an SQL table.
+  virtual void SetSessionInfo(const PhysicalSessionInfo& /*session*/) {}
 
   // Location. The setters mark the dictionary modified.
   const LocationInfo& GetLocation() const { return location_; }

@@ -18,10 +18,12 @@
 #include "query/database/handle.h"
 #include "query/database/prompting_variables.h"
 #include "query/database/report_field.h"
+#include "query/database/table_facts.h"
 
 namespace tsdb {
 
 class DictView;
+class PhysicalTable;
 class TLVDescriptor;
 
 // The data source of one query. Its tables are either those of a dictionary's view or those of its
@@ -106,6 +108,36 @@ class Database final : public CKObject {
   bool AddFieldHolder(std::unique_ptr<DictFieldHolder> holder);
   void RemoveAllFieldHolders() { fieldHolders_.clear(); }
 
+  // --- The tables (database_tables.cpp)
+
+  // They are numbered among the physical tables behind the view's loaded fields or, without a view,
+  // in the catalogue. An index past the end answers kFailure and changes nothing.
+  std::size_t GetTableCount() const;
+  Status GetTableLocation(std::size_t index, TableLocation& location) const;
+  // In the catalogue, an alternate path goes before a new one, and that before the table's own.
+  Status GetTablePath(std::size_t index, DefaultFolder defaultFolder, KStringW& path) const;
+  Status GetTableLocationInfo(std::size_t index, LocationInfo& location) const;
+  // Without the password. All empty for a table that has no logon.
+  Status GetTableLogon(std::size_t index, LogonStrings& logon) const;
+  Status GetTableUserData(std::size_t index, TableUserData& data) const;
+  Status SetTableUserData(std::size_t index, const TableUserData& data);
+
+  // The view's own tables, in place of the physical ones.
+  std::size_t GetViewTableCount() const;
+
+  // These know only the catalogue. A table that it lacks is QueryError::kDatabaseError.
+  QEHandle<QETableRecord> GetTableHandleAt(std::size_t index) const;
+  Status IndexOfTableHandle(QEHandle<const QETableRecord> table, std::size_t& index) const;
+  // The fields that the report or a link uses, of the table that `object` presents.
+  Status CountTableFieldsInUse(const TableInDictionary& object, std::size_t& count) const;
+
+  DictionaryObjects& GetDictionaryObjects() { return catalogue_.objects; }
+  TableInDictionary& AddDictionaryObject(std::unique_ptr<TableInDictionary> object);
+  // Hands the object to the caller; null when the catalogue lacks it.
+  std::unique_ptr<TableInDictionary> RemoveDictionaryObject(const TableInDictionary& object);
+  // Ignores case.
+  TableInDictionary* FindDictionaryObjectByName(std::u16string_view name) const;
+
   // --- The fields that the query reads (database_fields_in_use.cpp)
 
   // Of the catalogue.
@@ -152,6 +184,9 @@ class Database final : public CKObject {
 
  private:
   void HoldView(DictView* view);
+  std::vector<PhysicalTable*> GetPhysicalTables() const;
+  template <typename OfView, typename OfCatalogue>
+  Status WithTable(std::size_t index, OfView ofView, OfCatalogue ofCatalogue) const;
   std::vector<DictionaryField*> GetDictionaryFields() const;
   bool HasReportField(const DBTableField* field) const;
   void RemapField(DictionaryField& field, DictField& counterpart);

@@ -54,6 +54,15 @@ QEStringHandle RecordReader::Text(DefinitionTag tag) {
   return text;
 }
 
+std::optional<TLVElement> RecordReader::Optional(DefinitionTag tag) {
+  if (!NextIs(tag)) return std::nullopt;
+  TLVElement record;
+  const Status status = ReadAnyRecord(stream_, record);
+  if (status == kOk) return record;
+  if (status == CKError::kOutOfMemory) Fail(status);
+  return std::nullopt;
+}
+
 QEStringHandle RecordReader::OptionalText(DefinitionTag tag) {
   return NextIs(tag) ? Text(tag) : std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "foundation/messages/status.h"
 #include "foundation/tlv/tlv_element.h"
@@ -36,6 +37,9 @@ class RecordReader {
   // Keeps an earlier failure.
   void Fail(Status status = CKError::kFailure);
 
+  // A reader of the same stream, whose failures are not this one's.
+  RecordReader Tentative() const { return *this; }
+
   bool NextIs(DefinitionTag tag);
   // Searches without consuming the record. Not to find it is no failure.
   bool Seek(DefinitionTag tag);
@@ -44,7 +48,9 @@ class RecordReader {
   TLVElement Fixed(DefinitionTag tag, std::size_t minimumSize);
   std::uint16_t U16(DefinitionTag tag);
   QEStringHandle Text(DefinitionTag tag);
-  // The null handle unless the record comes next.
+
+  // Nothing unless the record comes next.
+  std::optional<TLVElement> Optional(DefinitionTag tag);
   QEStringHandle OptionalText(DefinitionTag tag);
 
   // These do not search: the record must come next, and must not be too short.

@@ -46,6 +46,14 @@ void RecordWriter::Text(DefinitionTag tag, const QEStringHandle& text) {
   if (ok()) status_ = WriteStringHandleRecord(stream_, tag, text);
 }
 
+void RecordWriter::TextOrEmpty(DefinitionTag tag, const QEStringHandle& text) {
+  if (text) {
+    Text(tag, text);
+  } else {
+    PaddedText(tag, KStringW());
+  }
+}
+
 void RecordWriter::PaddedText(DefinitionTag tag, const QEStringHandle& text) {
   if (text) Bytes(tag, CKWideToNewAnsi(*text));
 }

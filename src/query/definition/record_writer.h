@@ -37,6 +37,8 @@ class RecordWriter {
 
   // As WriteStringHandleRecord.
   void Text(DefinitionTag tag, const QEStringHandle& text);
+  // The same, but the null handle is written as a lone terminator.
+  void TextOrEmpty(DefinitionTag tag, const QEStringHandle& text);
   // n characters in 2n + 1 bytes. The null handle writes no record.
   void PaddedText(DefinitionTag tag, const QEStringHandle& text);
 
