@@ -33,6 +33,17 @@ Status IsTableInUse(const QETableRecord& table, const QEFieldChain& reportFields
 
 }  // namespace
 
+bool FieldChainHoldsField(const QEFieldChain& chain, const QEFieldRecord* field) {
+  return std::find(chain.begin(), chain.end(), field) != chain.end();
+}
+
+bool FieldChainHoldsTableField(const QEFieldChain& chain, std::u16string_view alias) {
+  return std::any_of(chain.begin(), chain.end(), [alias](const QEFieldRecord* field) {
+    return field && field->storage &&
+           QECompareTextWithString(alias, field->storage->tableAlias, QECase::kIgnore);
+  });
+}
+
 Status QELinksUseField(const QELinkList& links, const QETableRecord& table, std::size_t position,
                        bool& used) {
   used = false;
@@ -53,7 +64,7 @@ Status QECountFieldsInUse(const QETableRecord& table, const QEFieldChain& report
     const QEFieldRecord* field = table.fields[i].get();
     if (!field) continue;
 
-    bool used = std::find(reportFields.begin(), reportFields.end(), field) != reportFields.end();
+    bool used = FieldChainHoldsField(reportFields, field);
     if (!used) {
       if (const Status status = QELinksUseField(links, table, i, used)) return status;
     }

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "query/catalogue/link_list.h"
 #include "query/catalogue/table_record.h"
 
 namespace tsdb {
+
+bool FieldChainHoldsField(const QEFieldChain& chain, const QEFieldRecord* field);
+// Whether the chain holds any field of the table with that alias. Case is ignored.
+bool FieldChainHoldsTableField(const QEFieldChain& chain, std::u16string_view alias);
 
 // Whether the table's field is a from-field of a link, or a key of the first index by which a link
 // reads the table. Fails at a link to the table that has no index.

@@ -63,9 +63,9 @@ Status Database::GetTableLocation(std::size_t index, TableLocation& location) co
         location = {table.GetDriverDllName(), table.GetServerName(), table.IsSqlKind()};
       },
       [&](const QETableRecord& table) {
-        location = table.isSql
-                       ? TableLocation{QECopyString(table.locationText), LogonOf(table).server, true}
-                       : TableLocation{QECopyString(table.driverName)};
+        location = table.isSql ? TableLocation{QECopyString(table.locationText),
+                                               LogonOf(table).server, true}
+                               : TableLocation{QECopyString(table.driverName)};
       });
 }
 
@@ -153,8 +153,9 @@ std::unique_ptr<TableInDictionary> Database::RemoveDictionaryObject(
 }
 
 TableInDictionary* Database::FindDictionaryObjectByName(std::u16string_view name) const {
-  return catalogue_.objects.FindIf(
-      [name](const TableInDictionary& object) { return CKEqualNoCase(object.GetNameCopy(), name); });
+  return catalogue_.objects.FindIf([name](const TableInDictionary& object) {
+    return CKEqualNoCase(object.GetNameCopy(), name);
+  });
 }
 
 }  // namespace tsdb

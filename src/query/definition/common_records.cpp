@@ -28,7 +28,8 @@ DefinitionHeader ReadDefinitionHeader(RecordReader& in) {
 }
 
 void WriteDefinitionExtension(RecordWriter& out, DefinitionExtension extension) {
-  out.Bytes(DefinitionTag::kExtension, ByteWriter().U32(extension.value).U8(extension.flag).bytes());
+  out.Bytes(DefinitionTag::kExtension,
+            ByteWriter().U32(extension.value).U8(extension.flag).bytes());
 }
 
 std::optional<DefinitionExtension> ReadDefinitionExtension(RecordReader& in) {

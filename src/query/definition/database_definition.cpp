@@ -93,7 +93,8 @@ Status ReadInto(TLVDescriptor& stream, std::u16string_view reportFolder, Databas
   if (!in.ok()) return in.status();
 
   if (header.dictionaryMode) {
-    if (const Status status = ReadView(stream, reportFolder, database); status != kOk) return status;
+    if (const Status status = ReadView(stream, reportFolder, database); status != kOk)
+      return status;
     if (in.Seek(DefinitionTag::kBlock)) database.GetDefinitionBlock() = ReadDefinitionBlock(in);
     ReadDefinitionOptions(in, database.GetOptions());
   } else {

@@ -24,7 +24,8 @@ void WriteDatabaseDefinition(RecordWriter& out, const Database& database);
 // Reads either kind. `database` is null after a failure; the caller holds the OpenedDatabaseList.
 // Besides a damaged record's status:
 //   QueryError::kDatabaseError         an unknown format or version (shown in a box), a link to
-//                                      what the catalogue lacks, or a view that the dictionary lacks
+//                                      what the catalogue lacks, or a view that the dictionary
+//                                      lacks
 //   DictionaryError::kTableNotOpened   the dictionary was found nowhere
 Status ReadDatabaseDefinition(TLVDescriptor& stream, std::u16string_view reportFolder,
                               std::unique_ptr<Database>& database);

@@ -87,7 +87,7 @@ QELinkFieldList ReadLinkFields(RecordReader& in, const QETableRecord& table) {
 void MakeServerLink(QELinkRecord& link) {
   link.index = {.list = {link.index.number}};
   link.joinType = kDefaultJoinType;
-  link.lookupKind = QELookupKind::kSeries;
+  link.lookupKind = QELookupKind::kParallel;
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void ReadLinkRecord(RecordReader& in, DefinitionLayoutSwitches layout, QELinkRec
 
   ByteReader record(element.value());
   link.index = {.indexed = record.Bool16(), .number = record.U16()};
-  link.lookupKind = QELookupKind::kSeries;
+  link.lookupKind = QELookupKind::kParallel;
   link.joinType = kDefaultJoinType;
   link.option = 0;
   if (!layout.Has(LayoutFeature::kLookupKind)) return;
@@ -154,8 +154,9 @@ void ReadLinkRecord(RecordReader& in, DefinitionLayoutSwitches layout, QELinkRec
   if (element.size() < size) return;
   if (hasList && !ParseIndexList(record, link.index.list)) return in.Fail();
 
-  link.joinType = layout.Has(LayoutFeature::kJoinType) ? record.U16()
-                                                       : static_cast<std::uint16_t>(link.lookupKind);
+  link.joinType = layout.Has(LayoutFeature::kJoinType)
+                      ? record.U16()
+                      : static_cast<std::uint16_t>(link.lookupKind);
   if (layout.Has(LayoutFeature::kLinkOption) && record.U16() == 1) link.option = 1;
 }
 

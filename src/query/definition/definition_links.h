@@ -14,7 +14,8 @@ void WriteDefinitionLinks(RecordWriter& out, const QELinkList& links);
 void WriteDefinitionLink(RecordWriter& out, const QELinkRecord& link);
 
 // Appends the links to the catalogue, without their stored option. After a failure it has none.
-void ReadDefinitionLinks(RecordReader& in, DefinitionLayoutSwitches layout, DBDictionary& catalogue);
+void ReadDefinitionLinks(RecordReader& in, DefinitionLayoutSwitches layout,
+                         DBDictionary& catalogue);
 // Fails with QueryError::kDatabaseError for a table or a field that the catalogue lacks.
 QELinkRecord ReadDefinitionLink(RecordReader& in, DefinitionLayoutSwitches layout,
                                 const QETableList& tables);

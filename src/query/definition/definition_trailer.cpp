@@ -15,7 +15,8 @@ auto& BlockOf(AnyDatabase& database) {
 
 void WriteExtraTexts(RecordWriter& out, const DefinitionBlock& block) {
   if (!block.hasExtraTexts) return;
-  for (const QEStringHandle& text : block.extraTexts) out.PaddedText(DefinitionTag::kBlockText, text);
+  for (const QEStringHandle& text : block.extraTexts)
+    out.PaddedText(DefinitionTag::kBlockText, text);
 }
 
 void ReadExtraTexts(RecordReader& in, DefinitionBlock& block) {

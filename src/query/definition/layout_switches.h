@@ -4,7 +4,8 @@
 
 namespace tsdb {
 
-// What the records of a catalogue have gained over time, each by the version letter that brought it.
+// What the records of a catalogue have gained over time, each by the version letter that brought
+// it.
 enum class LayoutFeature : char {
   kLinks = 'B',
   kFirstTableOptions = 'C',

@@ -31,7 +31,9 @@ std::size_t LocationRecordSize(DefinitionLayoutSwitches layout) {
   return values * sizeof(std::uint16_t);
 }
 
-std::size_t ReadTableFieldCount(RecordReader& in) { return in.U16(DefinitionTag::kTableFieldCount); }
+std::size_t ReadTableFieldCount(RecordReader& in) {
+  return in.U16(DefinitionTag::kTableFieldCount);
+}
 
 QEStringHandle ReadFieldNameRecord(RecordReader& in) {
   return in.Text(DefinitionTag::kTableFieldName);
