@@ -17,6 +17,14 @@ struct FolderAndFile {
 // point after its last separator.
 FolderAndFile QESplitPath(std::u16string_view path);
 
+// Names one of a table's two further paths, each of which counts only while its flag is set.
+struct FlaggedPath {
+  bool QETableRecord::*isSet;
+  QEStringHandle QETableRecord::*path;
+};
+inline constexpr FlaggedPath kAltPath = {&QETableRecord::hasAltPath, &QETableRecord::altPath};
+inline constexpr FlaggedPath kNewPath = {&QETableRecord::hasNewPath, &QETableRecord::newPath};
+
 // Folder and file name; of an SQL table, the name alone. The default folder serves a table that has
 // neither a folder nor a new path.
 KStringW QEGetTablePath(const QETableRecord& table, std::u16string_view defaultFolder = {});
