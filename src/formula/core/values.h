@@ -17,7 +17,8 @@ inline constexpr CKDay kNullDate = kInvalidDay;
 inline constexpr CKSeconds kNullTime = kInvalidSeconds;
 inline constexpr CKDateTime kNullDateTime = {kNullDate, kNullTime};
 
-// Whether a day lies in the years 1 to 9999, as every date that a formula computes must.
+// Every date that a formula computes must lie in the years 1 to 9999.
+constexpr bool FLIsYearInRange(std::int64_t year) { return year >= 1 && year <= 9999; }
 constexpr bool FLIsDayInRange(std::int64_t day) {
   constexpr CKDay kFirstDay = 1721423;
   return day >= kFirstDay && day <= kLastDay;
