@@ -32,7 +32,10 @@ std::span<FLStackValue> FLCall::Elements(int n) {
 }
 
 bool FLCall::ReturnNumber(double value, FLStackValueKind kind) {
-  const double scaled = value * kNumberScale;
+  return ReturnFiniteScaled(value * kNumberScale, kind);
+}
+
+bool FLCall::ReturnFiniteScaled(double scaled, FLStackValueKind kind) {
   if (!std::isfinite(scaled)) return RaiseError(FormulaError::kValueOutOfRange);
   return ReturnScaled(scaled, kind);
 }

@@ -89,8 +89,9 @@ class FLCall {
 
   // --- Results ---
 
-  // Raises kValueOutOfRange for a value that is not finite.
+  // These two raise kValueOutOfRange for a value that is not finite.
   bool ReturnNumber(double value, FLStackValueKind kind = FLStackValueKind::kNumber);
+  bool ReturnFiniteScaled(double scaled, FLStackValueKind kind = FLStackValueKind::kNumber);
   // Takes the value as it is.
   bool ReturnScaled(double scaled, FLStackValueKind kind = FLStackValueKind::kNumber);
   bool ReturnBoolean(bool value);

@@ -30,7 +30,8 @@ std::optional<CKDateTime> FLParseMoment(const KStringW& text, LCID locale, FLMom
 }
 
 CKDateTime FLWithoutImpliedDate(CKDateTime moment, std::u16string_view text) {
-  const bool implied = moment.day == kOleEpochDay && text.find(u"1899") == std::u16string_view::npos;
+  const bool implied =
+      moment.day == kOleEpochDay && text.find(u"1899") == std::u16string_view::npos;
   return {implied ? kNullDate : moment.day, moment.seconds};
 }
 
