@@ -171,6 +171,9 @@ Library ProbeLibrary() {
   Function atPrintTime =
       Declare("AtPrintTime", kNumber, {}, [](Call& call) { return ReturnNumber(call, 1); });
   atPrintTime.descriptor.needsPrintTime = true;
+  Function tooWide = Declare("OneParameterTooMany", kNumber, {}, TypeSent);
+  tooWide.descriptor.parameterCount = UFL_MAX_PARAMETERS + 1;
+  for (int i = 0; i < UFL_MAX_PARAMETERS; ++i) tooWide.descriptor.parameterTypes[i] = UFL_NUMBER;
 
   return {
       u"probes",
@@ -209,6 +212,7 @@ Library ProbeLibrary() {
                     return UFL_OK;
                   }),
           atPrintTime,
+          tooWide,
       }};
 }
 

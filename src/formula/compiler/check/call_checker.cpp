@@ -36,7 +36,7 @@ bool FLCallChecker::CheckUserFunction() {
   const UFLFunctionDescriptor* function = host().GetUserFunctionManager()->GetFunctionInfo(index);
   const FLValueType result =
       function ? UFLTypeToFLValueType(function->resultType) : FLValueType::kInvalid;
-  if (result == FLValueType::kInvalid || function->parameterCount > UFL_MAX_PARAMETERS) {
+  if (result == FLValueType::kInvalid) {
     return Fail(FormulaError::kUnexpectedConstruct, name());
   }
 
@@ -45,7 +45,8 @@ bool FLCallChecker::CheckUserFunction() {
   if (function->needsPrintTime && !NeedsPrintState()) return false;
   if (!RequireCount(function->parameterCount, function->parameterCount)) return false;
 
-  for (int n = 1; n <= count(); ++n) {
+  // A descriptor has no types for any further parameters; such a call fails when it is run.
+  for (int n = 1; n <= std::min<int>(count(), UFL_MAX_PARAMETERS); ++n) {
     const UFLParameterType parameter = function->parameterTypes[n - 1];
     if (!UFLParameterAccepts(parameter, TypeOf(n))) {
       return Fail(FLRequiredTypeMessage(UFLParameterToFLValueType(parameter)), Argument(n));
