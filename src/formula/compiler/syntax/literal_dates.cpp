@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "formula/core/parse_list.h"
-#include "platform/automation/ole_date.h"
+#include "formula/runtime/dates/conversion.h"
 
 namespace tsdb {
 namespace {
@@ -15,27 +15,11 @@ using enum FLTokenKind;
 using Arguments = std::span<const FLParseTreeNode* const>;
 
 constexpr LCID kUnitedStates = 1033;
-constexpr int kLastYear = 9999;
-
-std::optional<CKDateTime> FromOleDate(DATE date) {
-  SYSTEMTIME time{};
-  if (!VariantTimeToSystemTime(date, &time)) return std::nullopt;
-  return CKDateTime{CKDateToDay(time.wYear, time.wMonth, time.wDay),
-                    CKTimeToSeconds(time.wHour, time.wMinute, time.wSecond)};
-}
-
-std::optional<CKDateTime> FromText(const KStringW& text, LCID locale) {
-  DATE date = 0;
-  if (FAILED(VarDateFromStr(text.c_str(), locale, LOCALE_NOUSEROVERRIDE, &date))) {
-    return std::nullopt;
-  }
-  return FromOleDate(date);
-}
 
 std::optional<CKDateTime> FromLiteral(const FLParseTreeNode& literal) {
   switch (literal.kind) {
-    case kNumberLiteral: return FromOleDate(literal.number() / kNumberScale);
-    case kStringLiteral: return FromText(literal.text, LOCALE_USER_DEFAULT);
+    case kNumberLiteral: return FLMomentOfOleDate(literal.number() / kNumberScale);
+    case kStringLiteral: return FLParseMoment(literal.text, LOCALE_USER_DEFAULT);
     case kDateTimeLiteral: return literal.As<CKDateTime>();
     default: return std::nullopt;
   }
@@ -60,7 +44,7 @@ std::optional<CKDay> DayOfParts(Arguments arguments) {
   if (!parts) return std::nullopt;
   const auto [year, month, day] = *parts;
   if (year == 0 && month == 0 && day == 0) return kNullDate;
-  if (year < 1 || year > kLastYear) return std::nullopt;
+  if (!FLIsYearInRange(year)) return std::nullopt;
   const CKDay result = CKDateToDay(year, month, day);
   return result == kInvalidDay ? std::nullopt : std::optional(result);
 }
@@ -107,13 +91,8 @@ bool Become(FLParseTreeNode& call, FLTokenKind kind, std::optional<Value> value)
 }  // namespace
 
 std::optional<CKDateTime> FLParseDateTimeLiteral(const KStringW& text) {
-  std::optional<CKDateTime> value = FromText(text, kUnitedStates);
-  // A time alone is read as one of the day from which OLE dates count.
-  if (value && value->day == kOleEpochDay &&
-      text.view().find(u"1899") == std::u16string_view::npos) {
-    value->day = kNullDate;
-  }
-  return value;
+  const std::optional<CKDateTime> value = FLParseMoment(text, kUnitedStates);
+  return value ? std::optional(FLWithoutImpliedDate(*value, text)) : std::nullopt;
 }
 
 bool FLFoldYearMonthDay(FLParseTreeNode& call) {
@@ -134,7 +113,7 @@ bool FLFoldTimeConstructor(FLParseTreeNode& call) {
   if (FLListCount(call.second.get()) != 1) return FLFoldHourMinuteSecond(call);
   const FLParseTreeNode& argument = *call.second;
   const std::optional<CKDateTime> value =
-      argument.kind == kNumberLiteral ? FromOleDate(std::fmod(argument.number() / kNumberScale, 1))
+      argument.kind == kNumberLiteral ? FLMomentOfOleDate(std::fmod(argument.number() / kNumberScale, 1))
                                       : FromLiteral(argument);
   return value && Become(call, kTimeLiteral, std::optional(value->seconds));
 }

@@ -6,7 +6,7 @@
 #include "formula/runtime/builtins/builtin.h"
 #include "formula/runtime/call.h"
 #include "formula/runtime/dates/intervals.h"
-#include "foundation/system/locale.h"
+#include "formula/runtime/formatting/calendar_names.h"
 
 namespace tsdb {
 namespace {
@@ -107,16 +107,14 @@ bool DayOfWeek(FLCall& call) {
       FLDatePart(FLInterval::kWeekday, {call.Date(1), kNullTime}, {*firstDay}));
 }
 
-bool ReturnLocaleText(FLCall& call, LCTYPE item) {
-  const std::optional<KStringW> text = CKGetLocaleInfo(item);
-  return text ? call.ReturnString(*text) : call.RaiseError(CKError::kOutOfMemory);
+bool ReturnName(FLCall& call, const std::optional<KStringW>& name) {
+  return name ? call.ReturnString(*name) : call.RaiseError(CKError::kOutOfMemory);
 }
 
 bool MonthName(FLCall& call) {
   const auto month = call.WholeNumber(1, 1, kMonthsPerYear);
   if (!month) return call.RaiseError(FormulaError::kMonthOutOfRange);
-  const LCTYPE january = call.BooleanOr(2, false) ? LOCALE_SABBREVMONTHNAME1 : LOCALE_SMONTHNAME1;
-  return ReturnLocaleText(call, january + *month - 1);
+  return ReturnName(call, FLMonthName(*month, call.BooleanOr(2, false)));
 }
 
 bool WeekdayName(FLCall& call) {
@@ -124,11 +122,8 @@ bool WeekdayName(FLCall& call) {
   if (!weekday) return call.RaiseInvalidArgument(u"WeekdayName", 1);
   const std::optional<int> firstDay = FirstDayOfWeek(call, 3);
   if (!firstDay) return call.RaiseInvalidArgument(u"WeekdayName", 3);
-
-  const int sinceSunday = (*firstDay - 1) + (*weekday - 1);
-  const int sinceMonday = (sinceSunday + kDaysPerWeek - 1) % kDaysPerWeek;
-  const LCTYPE monday = call.BooleanOr(2, false) ? LOCALE_SABBREVDAYNAME1 : LOCALE_SDAYNAME1;
-  return ReturnLocaleText(call, monday + sinceMonday);
+  const int sinceSunday = (*firstDay - 1 + *weekday - 1) % kDaysPerWeek;
+  return ReturnName(call, FLWeekdayName(sinceSunday + 1, call.BooleanOr(2, false)));
 }
 
 constexpr FLParameter kMoment = AsDateTime(kAnyDate);
