@@ -113,8 +113,9 @@ bool FLFoldTimeConstructor(FLParseTreeNode& call) {
   if (FLListCount(call.second.get()) != 1) return FLFoldHourMinuteSecond(call);
   const FLParseTreeNode& argument = *call.second;
   const std::optional<CKDateTime> value =
-      argument.kind == kNumberLiteral ? FLMomentOfOleDate(std::fmod(argument.number() / kNumberScale, 1))
-                                      : FromLiteral(argument);
+      argument.kind == kNumberLiteral
+          ? FLMomentOfOleDate(std::fmod(argument.number() / kNumberScale, 1))
+          : FromLiteral(argument);
   return value && Become(call, kTimeLiteral, std::optional(value->seconds));
 }
 
