@@ -9,6 +9,7 @@
 namespace tsdb {
 
 struct DriverFieldRecord;
+struct QEFieldRecord;
 
 // A field as the query engine sees it, whether a dictionary or the engine's catalogue holds it.
 // It tells its dependents when it is deleted.
@@ -39,6 +40,9 @@ class FieldInTable : public CKObjectWithID {
   virtual bool IsBoundField() const { return false; }
   virtual bool IsComputedField() const { return false; }
   virtual bool IsRecordField() const { return true; }
+
+  // Null for a field that is not of the query engine's catalogue.
+  virtual const QEFieldRecord* GetFieldRecord() const { return nullptr; }
 
   // False, with the record untouched, for a field that no database stores.
   virtual bool GetDescription(DriverFieldRecord& /*record*/) const { return false; }

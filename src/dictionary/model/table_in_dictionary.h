@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "dictionary/model/index_in_table.h"
 #include "foundation/objects/dependents.h"
 #include "foundation/text/kstring.h"
 
@@ -23,9 +24,6 @@ class TableInDictionary : public CKObjectWithID {
     std::int32_t right = 0;
     std::int32_t bottom = 0;
   };
-
-  // The fields that form the key of one index, in key order.
-  using KeyFields = std::vector<FieldInTable*>;
 
   using CKObjectWithID::CKObjectWithID;
 
@@ -49,7 +47,7 @@ class TableInDictionary : public CKObjectWithID {
   virtual std::optional<std::vector<FieldInTable*>> GetFieldList() = 0;
 
   // The rest has meaning only for the tables of the query engine's catalogue.
-  virtual std::vector<KeyFields> CollectIndexes() const { return {}; }
+  virtual std::vector<IndexInTable> CollectIndexes() const { return {}; }
   virtual std::optional<KStringW> GetIndexName(std::size_t /*index*/) const { return {}; }
   virtual KStringW DescribeFieldIndexes(const FieldInTable& /*field*/) const { return {}; }
   virtual BoxPosition GetBoxPosition() const { return {}; }

@@ -15,6 +15,10 @@ TableInDictionary* FindTableObject(const DictionaryObjects& objects, const QETab
   return table.alias ? FindDictionaryObjectByName(objects, *table.alias) : nullptr;
 }
 
+void ReleaseDictionaryObjectByName(const DictionaryObjects& objects, std::u16string_view name) {
+  if (TableInDictionary* object = FindDictionaryObjectByName(objects, name)) object->Close();
+}
+
 void DeleteDictionaryObject(DictionaryObjects& objects, TableInDictionary& object) {
   object.NotifyDependents(UpdateHint::kBeingDeleted);
   objects.Remove(object);

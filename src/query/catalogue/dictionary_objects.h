@@ -17,6 +17,9 @@ TableInDictionary* FindDictionaryObjectByName(const DictionaryObjects& objects,
                                               std::u16string_view name);
 TableInDictionary* FindTableObject(const DictionaryObjects& objects, const QETableRecord& table);
 
+// Closes the object, if there is one.
+void ReleaseDictionaryObjectByName(const DictionaryObjects& objects, std::u16string_view name);
+
 // Tells the object's dependents and deletes it.
 void DeleteDictionaryObject(DictionaryObjects& objects, TableInDictionary& object);
 
