@@ -32,8 +32,8 @@ constexpr ResultLayout kResultLayouts[] = {
 Status WhyNoResult(FLValueType type) {
   if (FLIsArrayValueType(type)) return FormulaError::kResultIsArray;
   if (FLIsRangeValueType(type)) return FormulaError::kResultIsRange;
-  const bool isUntyped = type == FLValueType::kUntyped || type == FLValueType::kUntypedArray;
-  return isUntyped ? FormulaError::kResultNotAssigned : FormulaError::kUnexpectedConstruct;
+  return FLIsUntypedValueType(type) ? FormulaError::kResultNotAssigned
+                                    : FormulaError::kUnexpectedConstruct;
 }
 
 // What a host that demands a type of result is told of it beforehand, and when it gets another.

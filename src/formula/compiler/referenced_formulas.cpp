@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "formula/compiler/form_compiler.h"
+#include "formula/core/nesting.h"
 #include "foundation/errors/current_error.h"
 
 namespace tsdb {
@@ -28,7 +29,8 @@ Status FLFormCompiler::CompileReferenced(FLFormulaFieldDefinitionBaseInterface& 
   if (const auto failure = failures.find(&formula); failure != failures.end())
     return failure->second;
 
-  // On the heap, since a chain of references may be as deep as any other nesting.
+  // A whole compile takes more stack than other nesting, so it counts twice and lives on the heap.
+  const FLNestingLevel level;
   const Status status =
       std::make_unique<FLFormCompiler>(host(), formula, options_, this)->CompileFormula();
   if (status != kOk) failures.emplace(&formula, status);

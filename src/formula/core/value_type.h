@@ -80,6 +80,10 @@ constexpr bool FLIsScalarValueType(FLValueType type) {
   return type >= FLValueType::kNumber && type <= FLValueType::kString;
 }
 
+constexpr bool FLIsUntypedValueType(FLValueType type) {
+  return type == FLValueType::kUntyped || type == FLValueType::kUntypedArray;
+}
+
 // An array of scalars or of ranges.
 constexpr bool FLIsArrayValueType(FLValueType type) {
   return type >= FLValueType::kNumberArray && type <= FLValueType::kStringRangeArray;
@@ -122,9 +126,7 @@ constexpr FLValueType FLArrayElementValueType(FLValueType type) {
 
 // The array of a scalar or range; an array stays what it is.
 constexpr FLValueType FLArrayValueTypeOf(FLValueType type) {
-  if (type == FLValueType::kUntyped || type == FLValueType::kUntypedArray) {
-    return FLValueType::kUntypedArray;
-  }
+  if (FLIsUntypedValueType(type)) return FLValueType::kUntypedArray;
   const FLTypeFamily family = FLTypeFamilyOf(type);
   return FLIsRangeValueType(type) ? family.rangeArray : family.array;
 }

@@ -23,7 +23,8 @@ class CompilerTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(host.Initialize(), kOk); }
 
-  MemoryFormula& Add(std::string_view name, std::string_view text, FLSyntax syntax = FLSyntax::kTessera) {
+  MemoryFormula& Add(std::string_view name, std::string_view text,
+                     FLSyntax syntax = FLSyntax::kTessera) {
     return host.AddFormula(FromUtf8(name), FromUtf8(text), syntax);
   }
 

@@ -8,10 +8,11 @@ constexpr FLSyntax kBasic = FLSyntax::kBasic;
 
 TEST_F(CustomFunctionCompile, CallsAreCheckedAgainstTheSignature) {
   host.AddCustomFunction(u"T", u"function (currencyVar x, optional numberVar y := 1) x * y");
-  host.AddCustomFunction(u"B",
-                         u"Rem times\nFunction B(x As Currency, Optional y As Number = 1) As Currency\n"
-                         u"B = x * y\nEnd Function\n' done",
-                         kBasic);
+  host.AddCustomFunction(
+      u"B",
+      u"Rem times\nFunction B(x As Currency, Optional y As Number = 1) As Currency\n"
+      u"B = x * y\nEnd Function\n' done",
+      kBasic);
   for (const std::string name : {"T", "B"}) {
     EXPECT_EQ(Outcome(host, name + "(3) + " + name + "(3, 10)"), "currency:33");
     EXPECT_EQ(Outcome(host, name + "()"), "error:29217");
@@ -22,7 +23,7 @@ TEST_F(CustomFunctionCompile, CallsAreCheckedAgainstTheSignature) {
 
 TEST_F(CustomFunctionCompile, ResultsMayBeOfAnyShapeOrLeftAtTheirDefault) {
   host.AddCustomFunction(u"Pair", u"function (stringVar range array r) r + 'z'");
-  host.AddCustomFunction(u"Nothing", u"Function Nothing As Number\nEnd Function", kBasic);
+  host.AddCustomFunction(u"Nothing", u"Function Nothing As Number\nDim x\nEnd Function", kBasic);
   EXPECT_EQ(Outcome(host, "'z' in Pair('a') and Nothing = 0"), "boolean:true");
 }
 

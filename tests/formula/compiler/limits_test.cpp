@@ -13,14 +13,15 @@ TEST_F(FormulaLimits, HoldAtTheirEdges) {
     int most;
     Status beyond;
   } kLimits[] = {
-      {"numberVar ", "n", "", 254, 29127},   {"'", "''", "'", 65534, 29124},
-      {"{", "f", "}", 256, 29125},           {"#1/1/2004", " ", "#", 246, 29140},
+      {"numberVar ", "n", "", 254, 29127}, {"'", "''", "'", 65534, 29124},
+      {"{", "f", "}", 256, 29125},         {"#1/1/2004", " ", "#", 246, 29140},
       {"[0", ", 0", "][1]", 999, 29218},
   };
   for (const auto& limit : kLimits) {
     SCOPED_TRACE(limit.before);
     EXPECT_EQ(Compile(limit.before + Repeated(limit.repeated, limit.most) + limit.after), kOk);
-    EXPECT_EQ(Compile(limit.before + Repeated(limit.repeated, limit.most + 1) + limit.after), limit.beyond);
+    EXPECT_EQ(Compile(limit.before + Repeated(limit.repeated, limit.most + 1) + limit.after),
+              limit.beyond);
   }
 }
 
@@ -81,9 +82,10 @@ TEST_F(FormulaNesting, IsRefusedBeyondTheLimit) {
       {"", "", "{s}", "+{s}", 1000},
       {"", "{n}*(", "1", ")", 1000},
       {"", "", "{s}", "[1]", 1000},
+      {"", "1^(", "{n}", ")", 1000},
       {"", "Same(", "{s}", ")", 1000},
       {"", "(", "{n}", ";1)", 1000},
-      {"", "IIf({n} = 2, '', ", "{s}", ")", 998},
+      {"", "Left(", "{s}", ", 1)", 500},
       {"", "if {n} in 1 to 2 then ", "{s}", "", 998},
       {"", "if {n} = 2 then '' else ", "{s}", "", 999},
       {"", "select {n} case 1: ", "{s}", "", 998},
@@ -96,7 +98,9 @@ TEST_F(FormulaNesting, IsRefusedBeyondTheLimit) {
   };
   for (const Nest& nest : kNests) {
     const auto outcome = [&](int depth) {
-      return Outcome(host, nest.before + Repeated(nest.open, depth) + nest.core + Repeated(nest.close, depth), nest.syntax);
+      return Outcome(
+          host, nest.before + Repeated(nest.open, depth) + nest.core + Repeated(nest.close, depth),
+          nest.syntax);
     };
     SCOPED_TRACE(std::string(nest.open) + nest.core + nest.close);
     EXPECT_EQ(outcome(nest.deepest).find("error"), std::string::npos);
@@ -108,8 +112,9 @@ TEST_F(FormulaNesting, IsRefusedBeyondTheLimit) {
 
 TEST_F(FormulaNesting, DoesNotCountStatementsOrItems) {
   EXPECT_EQ(Outcome(host, "local numberVar n;" + Repeated("n := n + 1;", 20000)), "number:20000");
-  EXPECT_EQ(Outcome(host, "formula = 0\n" + Repeated("formula = formula + 1\n", 20000), FLSyntax::kBasic),
-            "number:20000");
+  EXPECT_EQ(
+      Outcome(host, "formula = 0\n" + Repeated("formula = formula + 1\n", 20000), FLSyntax::kBasic),
+      "number:20000");
   EXPECT_EQ(Outcome(host, "IsNull(1" + Repeated(",1", 30000) + ")"), "error:29216");
 }
 
@@ -117,11 +122,12 @@ TEST_F(FormulaNesting, IsSharedByTheFormulasThatOneCompileStarts) {
   const auto chain = [&](const std::string& prefix, int length, int depth) -> MemoryFormula& {
     MemoryFormula* last = &Add(prefix + "0", "1");
     for (int i = 1; i < length; ++i) {
-      last = &Add(prefix + std::to_string(i), "{" + prefix + std::to_string(i - 1) + "}" + Repeated("+1", depth));
+      last = &Add(prefix + std::to_string(i),
+                  "{" + prefix + std::to_string(i - 1) + "}" + Repeated("+1", depth));
     }
     return *last;
   };
-  EXPECT_EQ(chain("short", 400, 1).Compile(), kOk);
+  EXPECT_EQ(chain("short", 300, 1).Compile(), kOk);
   EXPECT_EQ(chain("long", 3000, 0).Compile(), 29238);
   EXPECT_EQ(chain("deep", 30, 900).Compile(), 29238);
 }

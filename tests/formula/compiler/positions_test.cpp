@@ -43,7 +43,8 @@ TEST_F(FormulaErrors, PointAtTheOffendingText) {
       {"Select Case 1\nEnd If", "29128 at 18-20 Select", kBasic},
       {"formula = 1 _\n  + \"a\"", "29202 at 18-21", kBasic},
   };
-  for (const auto& c : kCases) EXPECT_EQ(Complaint(Add("f", c.text, c.syntax)), c.complaint) << c.text;
+  for (const auto& c : kCases)
+    EXPECT_EQ(Complaint(Add("f", c.text, c.syntax)), c.complaint) << c.text;
 }
 
 TEST_F(FormulaErrors, NameTheLibraryThatAnUnknownFunctionCameFrom) {

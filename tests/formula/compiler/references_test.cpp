@@ -9,17 +9,20 @@ using enum FLFormulaKind;
 
 // The codes of the formula's dependencies, as in "1 4 6".
 std::string Dependencies(MemoryFormula& formula) {
-  if (const Status status = formula.Compile(); status != kOk) return "error:" + std::to_string(status);
+  if (const Status status = formula.Compile(); status != kOk)
+    return "error:" + std::to_string(status);
   std::string codes;
   for (int code = 1; code <= 15; ++code) {
-    if (formula.GetDependencyFlag(static_cast<FLDependency>(code))) codes += (codes.empty() ? "" : " ") + std::to_string(code);
+    if (formula.GetDependencyFlag(static_cast<FLDependency>(code)))
+      codes += (codes.empty() ? "" : " ") + std::to_string(code);
   }
   return codes;
 }
 
 TEST_F(FormulaReferences, HoldOneUseOfEachFieldAndNoneAfterAFailure) {
   MemoryField& field = host.AddField(u"n", kDbInt16);
-  for (const char* text : {"{n} + {n} +", "{n} + {n} + 'a'", "{n}; BeforeReadingRecords", "{n}; exit for"}) {
+  for (const char* text :
+       {"{n} + {n} +", "{n} + {n} + 'a'", "{n}; BeforeReadingRecords", "{n}; exit for"}) {
     EXPECT_NE(Compile(text), kOk);
     EXPECT_EQ(field.uses, 0) << text;
   }
@@ -63,7 +66,8 @@ TEST_F(FormulaReferences, AFormulaOnManyPathsIsLookedAtOnce) {
     for (int i = 1; i < 60; ++i) {
       const std::string previous = "{" + prefix + std::to_string(i - 1) + "}";
       Add(prefix + "Twin" + std::to_string(i), previous + fault).type = kDbNumber;
-      last = &Add(prefix + std::to_string(i), previous + " + {" + prefix + "Twin" + std::to_string(i) + "}" + fault);
+      last = &Add(prefix + std::to_string(i),
+                  previous + " + {" + prefix + "Twin" + std::to_string(i) + "}" + fault);
       last->type = kDbNumber;
     }
     EXPECT_EQ(last->Compile(), fault.empty() ? kOk : 29202);
@@ -80,7 +84,8 @@ TEST_F(FormulaReferences, ABrokenFormulaCanBeNamedButNotABrokenFunction) {
 
 TEST(FormulaLookUp, MayStartAnotherCompile) {
   struct EagerHost : MemoryHost {
-    Status FindFormulaFieldDefinition(std::u16string_view name, FLFieldDefinitionInterface*& field) override {
+    Status FindFormulaFieldDefinition(std::u16string_view name,
+                                      FLFieldDefinitionInterface*& field) override {
       const Status status = MemoryHost::FindFormulaFieldDefinition(name, field);
       if (field) field->AsFormulaDefinition()->Compile();
       return status;
@@ -88,7 +93,8 @@ TEST(FormulaLookUp, MayStartAnotherCompile) {
   } host;
   ASSERT_EQ(host.Initialize(), kOk);
   host.AddFormula(u"inner", u"local stringVar x := 'a'; select x case 'a': 2");
-  EXPECT_EQ(Outcome(host, "local numberVar x := 3; select {inner} case 2: x * {inner}"), "number:6");
+  EXPECT_EQ(Outcome(host, "local numberVar x := 3; select {inner} case 2: x * {inner}"),
+            "number:6");
 }
 
 TEST_F(FormulaReferences, AVariableChangesItsTypeOnlyWhileNoFormulaUsesIt) {
@@ -107,7 +113,8 @@ TEST_F(FormulaReferences, AVariableChangesItsTypeOnlyWhileNoFormulaUsesIt) {
 }
 
 TEST_F(FormulaReferences, DependenciesAreNotedOrRefusedByTheTimeOfEvaluation) {
-  const auto addKind = [&](const char16_t* name, int kind, FLFieldDefinitionInterface* related) -> MemoryField& {
+  const auto addKind = [&](const char16_t* name, int kind,
+                           FLFieldDefinitionInterface* related) -> MemoryField& {
     MemoryField& field = host.AddField(name, kDbNumber);
     field.kind = kind;
     field.perRecord = false;
@@ -204,9 +211,15 @@ TEST_F(FormulaReferences, AFieldIsFoundByTheTextThatNamesIt) {
     Status status;
     const MemoryField* field = nullptr;
   } kCases[] = {
-      {u"{blob}", kOk, &blob}, {u"CurrentDate", kOk, &today}, {u"Sum({n})", kOk, host.summaryField},
-      {u"", 29208},            {u"'a'", 29208},               {u"{n} + 1", 29138},
-      {u"Sum(true)", 29133},   {u"IsNull({n})", 29238},       {u"PageNumber", 29215},
+      {u"{blob}", kOk, &blob},
+      {u"CurrentDate", kOk, &today},
+      {u"Sum({n})", kOk, host.summaryField},
+      {u"", 29208},
+      {u"'a'", 29208},
+      {u"{n} + 1", 29138},
+      {u"Sum(true)", 29133},
+      {u"IsNull({n})", 29238},
+      {u"PageNumber", 29215},
   };
   for (const auto& c : kCases) {
     FLFieldUse field;

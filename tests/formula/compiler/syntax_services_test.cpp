@@ -26,7 +26,8 @@ TEST_F(SyntaxServices, ACloneOfAnyLengthHoldsItsOwnUses) {
 }
 
 TEST_F(SyntaxServices, TellWhichNamesAreFree) {
-  for (const char16_t* name : {u"WEND", u"numbervar", u"yes", u"FORMULA", u"isnull", u"NextValue"}) {
+  for (const char16_t* name :
+       {u"WEND", u"numbervar", u"yes", u"FORMULA", u"isnull", u"NextValue"}) {
     EXPECT_TRUE(FLIsReservedName(host, name)) << ToUtf8(name);
   }
   EXPECT_FALSE(FLIsReservedName(host, u"total"));
@@ -46,7 +47,8 @@ TEST_F(SyntaxServices, ConstructorsOfLiteralsFoldWithoutAnEvaluator) {
     const FLNodePtr call = Parse("IsNull(" + arguments + ")");
     if (!folder(*call)) return std::string(call->second ? "unchanged" : "spoilt");
     if (call->type != FLValueType::kDateTime) return std::to_string(call->As<std::int32_t>());
-    return std::to_string(call->As<CKDateTime>().day) + " " + std::to_string(call->As<CKDateTime>().seconds);
+    return std::to_string(call->As<CKDateTime>().day) + " " +
+           std::to_string(call->As<CKDateTime>().seconds);
   };
   EXPECT_EQ(fold(FLFoldDateConstructor, "2000, 1, 1"), "2451544");
   EXPECT_EQ(fold(FLFoldDateConstructor, "0, 0, 0"), "-1");

@@ -77,8 +77,8 @@ Status FLRequiredTypeMessage(FLValueType type) {
     if (FLIsArrayValueType(type)) return requirement.asArray;
     return FLIsRangeValueType(type) ? requirement.asRange : requirement.asScalar;
   }
-  return type == kUntyped || type == kUntypedArray ? FormulaError::kSimpleValueRequired
-                                                   : FormulaError::kUnexpectedConstruct;
+  return FLIsUntypedValueType(type) ? FormulaError::kSimpleValueRequired
+                                    : FormulaError::kUnexpectedConstruct;
 }
 
 bool FLAreCompatible(FLValueType a, FLValueType b) {

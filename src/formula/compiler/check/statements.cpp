@@ -64,7 +64,7 @@ bool FLTypeChecker::CheckTarget(const FLParseTreeNode& target) {
 
 // An untyped variable takes the type of the first value that it is given.
 bool FLTypeChecker::RetypeVariable(FLParseTreeNode& variable, const FLParseTreeNode& value) {
-  if (variable.type != kUntyped && variable.type != kUntypedArray) return true;
+  if (!FLIsUntypedValueType(variable.type)) return true;
   variable.type = variable.type == kUntyped ? value.type : FLArrayValueTypeOf(value.type);
 
   std::u16string key = FLVariableKey(variable.text);

@@ -139,7 +139,7 @@ bool FLTypeChecker::SetHostType(FLParseTreeNode& node, DbValueType type) {
 }
 
 void FLTypeChecker::ApplyFixedType(FLParseTreeNode& variable) const {
-  if (variable.type != FLValueType::kUntyped && variable.type != FLValueType::kUntypedArray) return;
+  if (!FLIsUntypedValueType(variable.type)) return;
   const auto found = fixedTypes_.find(FLVariableKey(variable.text));
   if (found != fixedTypes_.end()) variable.type = found->second;
 }

@@ -129,18 +129,18 @@ void FLEmitter::EmitExit(const FLParseTreeNode& exit) {
   if (!target) return Fail(misplaced, exit);
 
   EmitPop(held_ - target->held);
-  if (exit.kind == kExitFunction) out_.Emit(Op::kPushBoolean, true);
   target->jumps.push_back(out_.EmitJump(Op::kLoopJump));
 }
 
 void FLEmitter::EmitCustomFunction(const FLParseTreeNode& function) {
   EmitCustomFunctionPrologue(function.first.get());
+  if (definition_.GetSyntax() != FLSyntax::kBasic) return EmitNode(*function.second);
 
+  // The result is in a variable, which is read afterwards.
   ExitTarget target{held_};
-  function_ = &target;
-  function.second ? EmitNode(*function.second) : out_.Emit(Op::kPushBoolean, true);
-  function_ = nullptr;
+  EmitBody(function.second.get(), function_, target);
   PatchJumps(target);
+  out_.Emit(Op::kPushBoolean, true);
 }
 
 // Pushes all defaults; the instruction takes those of the arguments that a call leaves off.

@@ -75,7 +75,7 @@ void FLEmitter::EmitNode(const FLParseTreeNode& node) {
     case kAlertMessage: return askAlert(Op::kAlertMessage);
 
     case kVariable: return out_.Emit(Op::kPushVariable, LookUp(node));
-    case kVariableRead: return out_.Emit(Op::kPushVariable, LookUp(*node.first));
+    case kVariableRead: return EmitRead(node);
     case kAssign:
     case kForControl: return EmitStore(Op::kAssign, node);
     case kRedim: return EmitStore(Op::kReDim, node);
@@ -178,6 +178,12 @@ void FLEmitter::EmitOperator(const FLParseTreeNode& node) {
   if (const auto opcode = Find(kConversions, node.kind)) return out_.Emit(*opcode);
   if (const auto bits = Find(kRangeOperators, node.kind)) return out_.Emit(Op::kMakeRange, *bits);
   Fail(FormulaError::kCannotEncode, node);
+}
+
+// A variable that is still untyped has no value to read.
+void FLEmitter::EmitRead(const FLParseTreeNode& read) {
+  if (FLIsUntypedValueType(read.type)) return Fail(FormulaError::kSimpleValueRequired, read);
+  out_.Emit(Op::kPushVariable, LookUp(*read.first));
 }
 
 // For a node of a variable and a value.

@@ -36,6 +36,7 @@ class FLEmitter {
   template <class Bound>
   void EmitRangeLiteral(FLOpcode opcode, const FLParseTreeNode& literal);
   void EmitOperator(const FLParseTreeNode& node);
+  void EmitRead(const FLParseTreeNode& read);
   void EmitStore(FLOpcode opcode, const FLParseTreeNode& node);
   void EmitFunctionCall(const FLParseTreeNode& call);
   FLFormulaVariableInterface* LookUp(const FLParseTreeNode& variable);

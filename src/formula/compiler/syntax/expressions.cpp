@@ -139,7 +139,7 @@ FLNodePtr FLFormParser::ParseOperators(int loosestLevel) {
 
 FLNodePtr FLFormParser::ParsePrefixed() {
   FLNodePtr node = TakePrefixOperator();
-  if (!node) return ParsePower();
+  if (!node) return ParsePower(ParseSubscript(ParsePrimary()));
 
   const Nested nested(*this);
   node->first = Required(ParsePrefixed());
@@ -168,14 +168,13 @@ FLNodePtr FLFormParser::TakePrefixOperator() {
   }
 }
 
-FLNodePtr FLFormParser::ParsePower() {
-  FLNodePtr tree = ParseSubscript();
-  while (tree && Accept(kPower)) tree = Join(kPower, std::move(tree), Required(ParseSubscript()));
+FLNodePtr FLFormParser::ParsePower(FLNodePtr tree) {
+  while (tree && Accept(kPower))
+    tree = Join(kPower, std::move(tree), Required(ParseSubscript(ParsePrimary())));
   return tree;
 }
 
-FLNodePtr FLFormParser::ParseSubscript() {
-  FLNodePtr tree = ParsePrimary();
+FLNodePtr FLFormParser::ParseSubscript(FLNodePtr tree) {
   while (tree && At(spelling_.openSubscript)) tree = ParseSubscriptOf(std::move(tree));
   return tree;
 }

@@ -113,8 +113,9 @@ class FLFormParser : public FLParser {
   FLNodePtr ParseOperators(int loosestLevel);
   FLNodePtr ParsePrefixed();
   FLNodePtr TakePrefixOperator();
-  FLNodePtr ParsePower();
-  FLNodePtr ParseSubscript();
+  // These add whatever powers or subscripts follow to a tree that has been parsed, and may be null.
+  FLNodePtr ParsePower(FLNodePtr tree);
+  FLNodePtr ParseSubscript(FLNodePtr tree);
 
   const Spelling& spelling_;
   int selectCount_ = 0;
