@@ -4,6 +4,7 @@
 #include "dictionary/model/location_info.h"
 #include "query/catalogue/table_paths.h"
 #include "query/database/opened_database_list.h"
+#include "query/reading/view_reader.h"
 
 namespace tsdb {
 namespace {
@@ -32,6 +33,7 @@ void Database::SetDictionaryView(DictView* view) {
 }
 
 void Database::HoldView(DictView* view) {
+  if (view != view_) reader_.reset();
   dictionary_ = view ? DictionaryRef(view->GetDictionary()) : DictionaryRef();
   view_ = view;
   if (view) viewId_ = view->GetID();

@@ -24,7 +24,10 @@ namespace tsdb {
 
 class DictView;
 class PhysicalTable;
+class TableOpener;
 class TLVDescriptor;
+class ViewReader;
+struct FieldRecordPosition;
 
 // The data source of one query. Its tables are either those of a dictionary's view or those of its
 // own catalogue. OpenedDatabaseList deletes what is left behind, so one that is made while that
@@ -182,6 +185,23 @@ class Database final : public CKObject {
   // each change to the callback, and last the fields that have no counterpart.
   void RemapDictionaryFields();
 
+  // --- Reading the view's records (reading/database_reading.cpp)
+
+  // The layout is RecordBuffer's. A field's position is among the fields in use of its kind.
+  Status GetRecordSize(std::size_t& size) const;
+  Status GetComputedRecordSize(std::size_t& size) const;
+  Status GetFieldRecordPosition(const DictField& field, FieldRecordPosition& position) const;
+
+  // The opener, the view and the fields in use must stay until the reading ends. Fails without a
+  // view.
+  Status StartReading(TableOpener& opener) noexcept;
+  void EndReading();
+  // As ViewReader's, which holds the records. It is null unless a reading has started.
+  Status ReadNextRecord(bool& got);
+  Status FetchRecordValues();
+  bool IsEndOfData() const;
+  const ViewReader* GetReader() const { return reader_.get(); }
+
  private:
   void HoldView(DictView* view);
   std::vector<PhysicalTable*> GetPhysicalTables() const;
@@ -199,6 +219,7 @@ class Database final : public CKObject {
   QEFieldChain fieldChain_;
   std::vector<DictField*> fieldsInUse_;
   std::vector<std::unique_ptr<DBTableField>> reportFields_;
+  std::unique_ptr<ViewReader> reader_;
 
   DictView* view_ = nullptr;
   ObjectId viewId_ = 0;
