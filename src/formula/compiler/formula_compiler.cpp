@@ -5,14 +5,17 @@
 #include "foundation/errors/current_error.h"
 
 namespace tsdb {
+namespace {
+
+bool ResetFormulaCompiled(FLFormulaFieldDefinitionBaseInterface& definition, void* /*context*/) {
+  definition.SetCompiled(false);
+  return true;
+}
+
+}  // namespace
 
 void FLFormulaCompiler::Initialize() {
-  host_.ForEachFormulaFieldDefinition(
-      [](FLFormulaFieldDefinitionBaseInterface& definition, void* /*context*/) {
-        definition.SetCompiled(false);
-        return true;
-      },
-      nullptr);
+  host_.ForEachFormulaFieldDefinition(ResetFormulaCompiled, nullptr);
 }
 
 Status FLFormulaCompiler::CompileFormula(FLFormulaFieldDefinitionBaseInterface& definition) {

@@ -6,10 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "formula/core/byte_code.h"
 #include "formula/core/custom_function_info.h"
 #include "formula/core/formula_interface.h"
-#include "formula/core/value_buffer.h"
+#include "formula/core/stored_definition.h"
 #include "formula/runtime/formula_evaluator.h"
 #include "support/formula/memory_field.h"
 
@@ -17,7 +16,7 @@ namespace tsdb {
 
 // Keeps everything that the engine hands to a definition, for tests to look at.
 template <class Interface>
-class MemoryDefinition : public Interface {
+class MemoryDefinition : public FLStoredDefinition<Interface> {
  public:
   MemoryDefinition(FLFormulaInterface& host, std::u16string_view definitionName,
                    std::u16string_view formulaText, FLSyntax formulaSyntax)
@@ -56,21 +55,6 @@ class MemoryDefinition : public Interface {
   FLSyntax GetSyntax() const override { return syntax; }
 
   Status Compile() override;
-  bool IsCompiled() const override { return compiled_; }
-  void SetCompiled(bool compiled) override { compiled_ = compiled; }
-  const FLByteCode* GetByteCode() const override { return byteCode_.get(); }
-  void SetByteCode(std::unique_ptr<FLByteCode> byteCode) override {
-    byteCode_ = std::move(byteCode);
-    valueBuffer_.reset();
-  }
-  void ClearByteCode() override {
-    SetByteCode(nullptr);
-    compiled_ = false;
-  }
-  FLValueBuffer* GetValueBuffer() const override { return valueBuffer_.get(); }
-  std::unique_ptr<FLValueBuffer> SetValueBuffer(std::unique_ptr<FLValueBuffer> buffer) override {
-    return std::exchange(valueBuffer_, std::move(buffer));
-  }
 
   std::size_t GetReferencedFieldCount() const override { return fields_.size(); }
   FLFieldDefinitionInterface* GetReferencedField(std::size_t index) const override {
@@ -120,9 +104,6 @@ class MemoryDefinition : public Interface {
                       &FLFormulaVariableInterface::RemoveUse>;
 
   FLFormulaInterface& host_;
-  bool compiled_ = false;
-  std::unique_ptr<FLByteCode> byteCode_;
-  std::unique_ptr<FLValueBuffer> valueBuffer_;
   std::vector<FLFieldUse> fields_;
   std::vector<VariableUse> variables_;
   std::bitset<kDependencyCount + 1> dependencies_;

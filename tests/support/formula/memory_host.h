@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "formula/core/formula_interface.h"
+#include "formula/core/formula_state.h"
 #include "support/formula/memory_field.h"
 #include "support/formula/memory_formula.h"
-#include "support/formula/memory_variables.h"
 
 namespace tsdb {
 
@@ -68,7 +68,7 @@ class MemoryHost : public FLFormulaInterface {
   // Each group lies within those added before it.
   MemoryGroup& AddGroup(const FLFieldDefinitionInterface& field, FLGroupCondition condition = 0);
 
-  MemoryVariables variables;
+  FLFormulaVariableManager variables;
   std::ptrdiff_t record = 0;  // the current one
   std::ptrdiff_t recordCount = 1;
   bool inRepeatedGroupHeader = false;
@@ -170,7 +170,7 @@ class MemoryHost : public FLFormulaInterface {
   Status ValueIn(std::ptrdiff_t wanted, FLFieldDefinitionInterface& field,
                  FLDataValueInterface*& value);
 
-  MemoryState state_;
+  FLFormulaState state_;
   MemoryGroup defaultGroup_;
   MemoryValue alertAttribute_;
   std::deque<MemoryField> fields_;

@@ -55,6 +55,10 @@ class FLUserFunctionManager {
   // For each formula that starts or ceases to call the function.
   Status UsingFunction(std::uint16_t index);
   Status NotUsingFunction(std::uint16_t index);
+  // The host's count of the formulas that need the library to write numbers in words.
+  void AddFormulaInUse() { ++formulasInUse_; }
+  void RemoveFormulaInUse() { --formulasInUse_; }
+  std::size_t GetFormulasInUse() const { return formulasInUse_; }
 
   UFLResult CallUFEntry(std::uint16_t index, UFLCallRecord& call) const;
   UFLResult CallUFMemCalc(std::uint16_t index, UFLSizeRequestRecord& request) const;
@@ -93,6 +97,7 @@ class FLUserFunctionManager {
   FLFormulaInterface& host_;
   std::shared_ptr<const FLUserFunctionManagerDLL> library_;
   std::vector<std::uint32_t> useCounts_;  // one for each function
+  std::size_t formulasInUse_ = 0;
   std::vector<UFUsedFunctionsInUFL> storedLibraries_;
   FLUFLStateInterfaceList jobStates_;
 };
