@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionary/formulas/field_adapter.h"
 #include "dictionary/model/dict_field.h"
 
 namespace tsdb {
@@ -23,6 +24,7 @@ class DictDBField : public DictField {
   DictDBField* AsDatabaseField() override { return this; }
   bool IsDatabaseField() const override { return true; }
   bool IsServerField() const override;
+  FLFieldDefinitionInterface& GetDefinition() override { return adapter_; }
 
   KStringW GetPhysicalName() const override;
   KStringW GetPhysicalFieldName() const override;
@@ -54,6 +56,7 @@ class DictDBField : public DictField {
   const PhysicalFieldInfo& GetFieldInfo() const;
 
   PhysicalField* physicalField_ = nullptr;
+  FLDatabaseFieldDefinitionImpl adapter_{*this};
 };
 
 // The column behind `field`; null for a formula field and for a detached one.

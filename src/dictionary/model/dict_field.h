@@ -17,6 +17,7 @@ namespace tsdb {
 class DictDBField;
 class DictFormulaField;
 class DictTable;
+class FLFieldDefinitionInterface;
 class KestrelDictionary;
 class PhysicalTable;
 struct FieldRow;
@@ -40,6 +41,8 @@ class DictField : public FieldInTable {
   virtual bool IsFormulaField() const { return false; }
   // Whether an SQL server stores the field.
   virtual bool IsServerField() const { return false; }
+  // The field as the formula engine sees it.
+  virtual FLFieldDefinitionInterface& GetDefinition() = 0;
 
   const KStringW& GetName() const { return name_; }
   void SetName(std::u16string_view name);

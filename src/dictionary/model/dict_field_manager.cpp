@@ -1,5 +1,8 @@
 #include "dictionary/model/dict_field_manager.h"
 
+#include <utility>
+
+#include "dictionary/formulas/dictionary_formula_interface.h"
 #include "dictionary/model/dictionary_view_definition.h"
 
 namespace tsdb {
@@ -16,7 +19,14 @@ bool HasFullName(const DictField& field, std::u16string_view name) {
 
 }  // namespace
 
+DictFieldManager::DictFieldManager() = default;
+
 DictFieldManager::~DictFieldManager() { RemoveAsDependentOfAll(cache_, *this); }
+
+void DictFieldManager::StartFormulaEngine() {
+  auto engine = std::make_unique<DictionaryFormulaInterface>(*this);
+  if (engine->InitializeEngine() == kOk) formulaInterface_ = std::move(engine);
+}
 
 DictField* DictFieldManager::FindField(std::u16string_view name) {
   for (DictField* field : cache_) {

@@ -10,6 +10,7 @@
 
 namespace tsdb {
 
+class DictionaryFormulaInterface;
 class DictionaryViewDefinition;
 
 // Answers false to end a walk, which then answers false too.
@@ -28,12 +29,17 @@ class FieldManagerBase : public CKObject {
 // for as long as they live.
 class DictFieldManager : public FieldManagerBase {
  public:
-  DictFieldManager() = default;
+  DictFieldManager();
   ~DictFieldManager() override;
 
   DictionaryViewDefinition* GetOwner() const { return owner_; }
   virtual void SetOwner(DictionaryViewDefinition& owner) { owner_ = &owner; }
   virtual bool HasFormulaTable() const { return false; }
+
+  // Call it once. A manager whose engine does not start goes on without a formula interface: its
+  // formulas load and save, but none compiles.
+  void StartFormulaEngine();
+  DictionaryFormulaInterface* GetFormulaInterface() const { return formulaInterface_.get(); }
 
   // "Table.Field"; case matters.
   DictField* FindField(std::u16string_view name);
@@ -53,6 +59,7 @@ class DictFieldManager : public FieldManagerBase {
  private:
   DictionaryViewDefinition* owner_ = nullptr;
   DictFieldSet cache_;
+  std::unique_ptr<DictionaryFormulaInterface> formulaInterface_;
 };
 
 }  // namespace tsdb

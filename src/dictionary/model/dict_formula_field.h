@@ -1,9 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "dictionary/model/dict_field.h"
 #include "dictionary/model/dict_field_set.h"
+#include "foundation/messages/status.h"
 
 namespace tsdb {
+
+class DictionaryFormulaInterface;
+class DSDataContextInterface;
+class FLFormulaFieldDefinitionImpl;
+class FLValueBuffer;
 
 // A field whose value a formula computes.
 //
@@ -20,6 +28,23 @@ class DictFormulaField final : public DictField {
   bool IsFormulaField() const override { return true; }
   KStringW GetPhysicalName() const override { return GetName(); }
 
+  FLFieldDefinitionInterface& GetDefinition() override;
+  FLFormulaFieldDefinitionImpl& GetAdapter() { return *adapter_; }
+  // Null for a detached field, and when the dictionary's formula engine did not start.
+  DictionaryFormulaInterface* GetFormulaInterface() const;
+
+  // Both answer a message id on failure, which is also the thread's current error. Compiling loads
+  // the tables that the formula names; only a compiled formula can be evaluated.
+  Status Compile();
+  Status Evaluate(DSDataContextInterface& context);
+  // The latest result, laid out by the value type; null when the formula had no value.
+  const FLValueBuffer* GetValueBuffer() const;
+
+  // For a field of a view: the formula that it refers to, or null. The second compiles it afresh,
+  // and answers null when that fails too.
+  DictFormulaField* FindFormula() const;
+  DictFormulaField* FindCompiledFormula() const;
+
   const KStringW& GetFormulaText() const { return formulaText_; }
   void SetFormulaText(std::u16string_view text) { formulaText_ = text; }
 
@@ -29,15 +54,21 @@ class DictFormulaField final : public DictField {
   std::uint32_t GetLength() const override { return length_; }
   void SetLength(std::uint32_t length) { length_ = length; }
 
-  // The fields that the compiled formula reads. One that is deleted drops out.
+  // The fields that the compiled formula reads. One that is deleted drops out, and takes the code
+  // with it.
   const DictFieldSet& GetReferencedFields() const { return referencedFields_; }
   DictField* GetReferencedField(std::size_t index) const { return referencedFields_.At(index); }
   void SetReferencedFields(const DictFieldSet& fields);
 
   bool CloseAfterReading() override { return true; }
   bool SelectForReading(std::vector<PhysicalTable*>& /*tables*/) override { return true; }
+  // Each evaluates the formula, and copies as much of the result as fits.
+  bool ReadValue(MutableByteSpan buffer, ReadFlags& flags) override;
+  bool ReadRowValue(MutableByteSpan buffer, std::size_t& length) override;
+  bool ReadKeyValue(MutableByteSpan buffer, std::size_t& length) override;
 
-  // Both fail when the formula table lacks the formula that the field refers to.
+  // Both fail when the formula table lacks the formula that the field refers to, and the first also
+  // when that does not compile. A view that is read from a stream compiles once it has its tables.
   bool LoadFromRecord(const FieldRow& row) override;
   bool LoadFromStream(TLVDescriptor& stream) override;
   bool SaveToStream(TLVDescriptor& stream) const override;
@@ -45,12 +76,13 @@ class DictFormulaField final : public DictField {
   void Update(CKObjectWithDependencies& sender, UpdateHint hint, std::intptr_t data) override;
 
  private:
-  bool ResolveFormula(std::u16string_view name) const;
+  void ReleaseReferencedFields();
 
   KStringW formulaText_;
   DbValueType valueType_ = kDbString;
   std::uint32_t length_ = 0;
   DictFieldSet referencedFields_;
+  std::unique_ptr<FLFormulaFieldDefinitionImpl> adapter_;
 };
 
 }  // namespace tsdb

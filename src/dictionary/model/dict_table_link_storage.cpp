@@ -111,11 +111,16 @@ bool DictTableLink::LoadFromFields(FieldList& fields) const {
   if (!ReadMemberRows(view_.GetDictionary().GetTables().lfd, GetID(), unreadFromFields_, rows)) {
     return false;
   }
+  const PhysViewFieldManager& manager = view_.GetFieldManager();
   for (const LinkFieldRow& row : rows) {
-    DictField* field = row.physicalFieldId != 0
-                           ? fromTable_->FindFieldByPhysicalId(row.physicalFieldId)
-                           : view_.GetFieldManager().FindFormula(row.formulaName);
-    if (field) fields.push_back(field);
+    if (row.physicalFieldId != 0) {
+      DictField* field = fromTable_->FindFieldByPhysicalId(row.physicalFieldId);
+      if (field) fields.push_back(field);
+    } else if (DictFormulaField* formula = manager.FindFormula(row.formulaName)) {
+      if (!manager.GetFormulaInterface()) return false;
+      formula->Compile();  // for its type and length; the link stands even if it fails
+      fields.push_back(formula);
+    }
   }
   return true;
 }

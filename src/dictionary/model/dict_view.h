@@ -118,6 +118,7 @@ class DictView final : public CKObjectWithID {
   bool LoadGraphics(std::size_t count);
   bool LoadLinks(std::size_t count);
   bool LoadTablesFromStream(TLVDescriptor& stream, std::size_t count);
+  bool CompileFormulaFields() const;
   bool LoadLinksFromStream(TLVDescriptor& stream, std::size_t count);
   bool SkipOptionalBlock(TLVDescriptor& stream) const;
 

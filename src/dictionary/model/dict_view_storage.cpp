@@ -1,6 +1,8 @@
 // The stored forms of a view.
+#include <algorithm>
 #include <utility>
 
+#include "dictionary/model/dict_formula_field.h"
 #include "dictionary/model/dict_view.h"
 #include "dictionary/model/kestrel_dictionary.h"
 #include "dictionary/storage/dictionary_tables.h"
@@ -73,7 +75,7 @@ bool DictView::LoadFromStream(TLVDescriptor& stream) {
   const std::uint16_t linkCount = in.U16();
   SetName(name);
   SetHelpText(helpText);
-  return in.ok() && LoadTablesFromStream(stream, tableCount) &&
+  return in.ok() && LoadTablesFromStream(stream, tableCount) && CompileFormulaFields() &&
          LoadLinksFromStream(stream, linkCount) && SkipOptionalBlock(stream);
 }
 
@@ -84,6 +86,15 @@ bool DictView::LoadTablesFromStream(TLVDescriptor& stream, std::size_t count) {
     AddTable(std::move(table));
   }
   return true;
+}
+
+// Not while a table is read: a formula of the default view can name its own table, or a later one.
+bool DictView::CompileFormulaFields() const {
+  return std::all_of(tables_.begin(), tables_.end(), [](const auto& table) {
+    return ForEachFormulaField(table->GetFields(), [](DictField& field) {
+      return field.AsFormulaField()->FindCompiledFormula() != nullptr;
+    });
+  });
 }
 
 bool DictView::LoadLinksFromStream(TLVDescriptor& stream, std::size_t count) {

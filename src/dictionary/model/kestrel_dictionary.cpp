@@ -20,6 +20,7 @@ KestrelDictionary::KestrelDictionary()
   defaultView_ = std::make_unique<DictView>(*this, kDefaultViewId);
   viewDefinition_ = std::make_unique<DictionaryViewDefinition>(
       *defaultView_, std::make_unique<PhysViewFieldManager>());
+  viewDefinition_->GetFieldManager().StartFormulaEngine();
   RegisterOpenDictionary(*this);
 }
 

@@ -125,8 +125,8 @@ class KestrelDictionary {
   std::unique_ptr<MemberFiles> files_;
   std::unique_ptr<DictionaryTables> tables_;
   std::unique_ptr<PhysicalDictionary> physicalDictionary_;
+  std::unique_ptr<DictionaryViewDefinition> viewDefinition_;  // holds the formula engine
   std::unique_ptr<DictView> defaultView_;
-  std::unique_ptr<DictionaryViewDefinition> viewDefinition_;
   MemberList<DictView> views_;
 
   KStringW name_;

@@ -90,6 +90,11 @@ bool PhysViewFieldManager::ForEachFormulaFieldOf(const FieldVisitor& visit) cons
                      [&](const Formula& formula) { return visit(*formula.definition); });
 }
 
+bool PhysViewFieldManager::CompileAllFormulas() {
+  return std::all_of(formulas_.begin(), formulas_.end(),
+                     [](const Formula& formula) { return formula.definition->Compile() == kOk; });
+}
+
 DictFormulaField& PhysViewFieldManager::AddFormula(std::u16string_view definitionName,
                                                    std::u16string_view text,
                                                    std::u16string_view fieldName,

@@ -38,6 +38,8 @@ class PhysViewFieldManager final : public DictFieldManager {
   DictFormulaField* FindFormulaDefinition(std::u16string_view name) const;
   // Walks the definitions.
   bool ForEachFormulaFieldOf(const FieldVisitor& visit) const override;
+  // Compiles the definitions, and stops at the first that fails.
+  [[nodiscard]] bool CompileAllFormulas();
 
   // Each answers the formula's field in the formula table.
   DictFormulaField& AddFormula(std::u16string_view definitionName, std::u16string_view text,

@@ -110,13 +110,16 @@ TEST_F(DictionaryModel, DeletesOnlyATableThatNothingPointsAt) {
   sales_.RemoveTable(*sales_.FindTableByName(u"Clients"));
   EXPECT_FALSE(dictionary_->DeleteTable(DefaultTable(u"Customers")));  // links
 
-  DictFieldSet inputs;
-  inputs.AddIfAbsent(*manager_.FindField(u"Remote.Key"));
-  manager_.FindFormula(u"Net")->SetReferencedFields(inputs);
+  DictFormulaField& net = *manager_.FindFormula(u"Net");
+  net.SetFormulaText(u"{Remote.Key}");
+  ASSERT_EQ(net.Compile(), 0);
+  EXPECT_FALSE(dictionary_->DeleteTable(DefaultTable(u"Remote")));  // a formula
+
+  net.SetFormulaText(u"1");
+  ASSERT_EQ(net.Compile(), 0);
   EXPECT_TRUE(dictionary_->DeleteTable(DefaultTable(u"Remote")));
   EXPECT_EQ(dictionary_->GetPhysicalDictionary().FindTableById(30), nullptr);
   EXPECT_EQ(manager_.FindField(u"Remote.Key"), nullptr);
-  EXPECT_TRUE(manager_.FindFormula(u"Net")->GetReferencedFields().empty());
 }
 
 TEST_F(DictionaryModel, RelocatesTablesAndFilesAgainstItsFolder) {

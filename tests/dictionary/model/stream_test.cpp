@@ -202,9 +202,6 @@ TEST(DictionaryStream, SavesASelectedViewWithItsTablesAndLinks) {
 TEST(DictionaryStream, ASelectedFormulaFieldBringsTheTablesItReads) {
   const DictionaryRef dictionary = LoadStream(SampleStream().ToBytes());
   PhysViewFieldManager& manager = dictionary->GetViewDefinition().GetFieldManager();
-  DictFieldSet inputs;
-  inputs.AddIfAbsent(*manager.FindField(u"Orders.ID"));
-  manager.FindFormula(u"Net")->SetReferencedFields(inputs);
   manager.AddFormula(u"@Unused", u"1", u"Unused", u"");
 
   DictView& files = *dictionary->FindViewByName(u"Files");
