@@ -28,7 +28,7 @@ std::vector<RecordPtr<DbFieldInfo>> DictionaryConnection::FetchTableFields(
   const ScopedOpen open(*dictTable);
   std::vector<RecordPtr<DbFieldInfo>> records;
   for (const auto& field : dictTable->GetFields()) {
-    RecordPtr<DbFieldInfo> record = DescribeField(*view_, *field, table);
+    RecordPtr<DbFieldInfo> record = DescribeField(*field, table);
     if (!record) return {};
     records.push_back(std::move(record));
   }

@@ -2,7 +2,6 @@
 
 #include "dictionary/model/dict_formula_field.h"
 #include "dictionary/model/dict_table.h"
-#include "driver/catalogue/field_lookup.h"
 
 namespace tsdb {
 namespace {
@@ -51,7 +50,7 @@ RecordPtr<DbTableInfo> DescribeTable(DictTable& table) {
   return record;
 }
 
-RecordPtr<DbFieldInfo> DescribeField(const DictView& view, const DictField& field,
+RecordPtr<DbFieldInfo> DescribeField(DictField& field,
                                      const DbTableInfo& table) {
   RecordPtr<DbFieldInfo> record = NewRecord<DbFieldInfo>();
   record->table = &table;
@@ -62,7 +61,7 @@ RecordPtr<DbFieldInfo> DescribeField(const DictView& view, const DictField& fiel
     return record;
   }
 
-  const DictFormulaField* formula = FindCompiledFormula(view, field);
+  const DictFormulaField* formula = field.AsFormulaField()->FindCompiledFormula();
   if (!formula) return nullptr;
   record->kind = kDbFieldKindFormula;
   SetText(record->sourceFieldName, formula->GetFormulaText().view());

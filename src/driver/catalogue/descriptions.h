@@ -7,12 +7,11 @@ namespace tsdb {
 
 class DictField;
 class DictTable;
-class DictView;
 
 RecordPtr<DbTableInfo> DescribeTable(DictTable& table);
 
 // The record points to `table`. Null for a formula field whose formula is missing or faulty.
-RecordPtr<DbFieldInfo> DescribeField(const DictView& view, const DictField& field,
+RecordPtr<DbFieldInfo> DescribeField(DictField& field,
                                      const DbTableInfo& table);
 
 // Names the two tables, of which either may be null, and no key columns: the dictionary joins its

@@ -5,7 +5,6 @@
 
 #include "dictionary/model/dict_db_field.h"
 #include "dictionary/model/dict_view.h"
-#include "dictionary/model/phys_view_field_manager.h"
 
 namespace tsdb {
 namespace {
@@ -42,11 +41,6 @@ DictField* FindReferencedField(const DictView& view, const DbFieldInfo& referenc
 PhysicalField* FindReferencedPhysicalField(const DictView& view, const DbFieldInfo& reference) {
   DictField* field = FindReferencedField(view, reference);
   return field ? PhysicalFieldOf(*field) : nullptr;
-}
-
-DictFormulaField* FindCompiledFormula(const DictView& /*view*/, const DictField& /*field*/) {
-  // A dictionary without a formula interface compiles nothing.
-  return nullptr;
 }
 
 }  // namespace tsdb

@@ -6,7 +6,6 @@
 namespace tsdb {
 
 class DictField;
-class DictFormulaField;
 class DictTable;
 class DictView;
 class PhysicalField;
@@ -25,8 +24,5 @@ DictField* FindReferencedField(const DictView& view, const DbFieldInfo& referenc
 
 // The column behind a database field; a formula field has none.
 PhysicalField* FindReferencedPhysicalField(const DictView& view, const DbFieldInfo& reference);
-
-// The formula that a view's formula field stands for, provided that it compiles.
-DictFormulaField* FindCompiledFormula(const DictView& view, const DictField& field);
 
 }  // namespace tsdb

@@ -20,11 +20,11 @@ bool AddColumn(DictField& field, const EngineTableList& tables, qe::ICollection&
 }
 
 // The driver computes a formula itself, so the engine is asked only for the columns that it reads.
-bool AddColumnsOf(DictField& field, const DictView& view, const EngineTableList& tables,
+bool AddColumnsOf(DictField& field, const EngineTableList& tables,
                   qe::ICollection& columns) {
   if (!field.IsFormulaField()) return AddColumn(field, tables, columns);
 
-  const DictFormulaField* formula = FindCompiledFormula(view, field);
+  const DictFormulaField* formula = field.AsFormulaField()->FindCompiledFormula();
   if (!formula) return false;
   for (DictField* input : formula->GetReferencedFields()) {
     if (!AddColumn(*input, tables, columns)) return false;
@@ -47,7 +47,7 @@ bool FillCommand(qe::ICommand& command, const DbCommandInfo& description, const 
   ThrowIfFailed(command.GetColumns(columns.Receive()));
   for (const DbFieldInfo* reference : Entries(description.fieldCount, description.fields)) {
     DictField* field = reference ? FindReferencedField(view, *reference) : nullptr;
-    if (!field || !AddColumnsOf(*field, view, tables, *columns)) return false;
+    if (!field || !AddColumnsOf(*field, tables, *columns)) return false;
   }
 
   // The host applies its selection again, so a command without the filter is only slower.

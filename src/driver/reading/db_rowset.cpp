@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "dictionary/model/dict_db_field.h"
+#include "dictionary/model/dict_formula_field.h"
 #include "dictionary/physical/physical_field.h"
 #include "driver/catalogue/field_lookup.h"
 #include "driver/logon/db_connection.h"
 #include "driver/reading/result_columns.h"
+#include "formula/core/value_buffer.h"
 #include "foundation/variants/variant_values.h"
+#include "query/values/typed_value.h"
 
 namespace tsdb {
 namespace {
@@ -28,6 +31,7 @@ DbRowset::DbRowset(const DbConnection& connection, ComPtr<qe::IRecordSet> record
 
 void DbRowset::Close() noexcept {
   if (qe::IRecordSet* records = records_.get()) records->Close();
+  dataContext_.reset();
   records_.reset();
 }
 
@@ -63,6 +67,7 @@ DbResultCode DbRowset::Step(Move move, EndFlag isPastEnd, std::int32_t direction
 
 DbResultCode DbRowset::Arrive(std::int32_t position) {
   position_ = position;
+  if (dataContext_) dataContext_->SetCurrentRecord(GetColumns());
   return kDbOk;
 }
 
@@ -106,8 +111,8 @@ DbResultCode DbRowset::BindField(const DbFieldReference& reference,
   if (const PhysicalField* physicalField = PhysicalFieldOf(*field)) {
     bound.engineField = FindResultColumn(*columns, *physicalField);
     if (!bound.engineField) return kDbFailed;
-  } else {
-    bound.formulaField = field;
+  } else if (const DictFormulaField* formulaField = field->AsFormulaField()) {
+    bound.formulaField = formulaField->FindFormula();
   }
   binding = std::make_unique<DbFieldBinding>(std::move(bound));
   return kDbOk;
@@ -116,8 +121,9 @@ DbResultCode DbRowset::BindField(const DbFieldReference& reference,
 DbResultCode DbRowset::ReadColumnValue(DictField& field, VARIANT& value) {
   // Without the view, the dictionary and its fields are gone.
   if (!records_ || !connection_.GetView()) return kDbFailed;
+  if (DictFormulaField* formula = field.AsFormulaField()) return ReadFormulaValue(*formula, value);
   const PhysicalField* physicalField = PhysicalFieldOf(field);
-  if (!physicalField) return ReadFormulaValue(field, value);
+  if (!physicalField) return kDbFailed;
 
   const HRESULT result = CatchComErrors([&] {
     const ComPtr<qe::IField> column = SearchResultColumns(*GetColumns(), *physicalField);
@@ -126,9 +132,18 @@ DbResultCode DbRowset::ReadColumnValue(DictField& field, VARIANT& value) {
   return FAILED(result) ? kDbFailed : kDbOk;
 }
 
-DbResultCode DbRowset::ReadFormulaValue(DictField& /*field*/, VARIANT& /*value*/) {
-  // A dictionary without a formula interface evaluates nothing.
-  return kDbFailed;
+DbResultCode DbRowset::ReadFormulaValue(DictFormulaField& formula, VARIANT& value) {
+  if (!dataContext_) dataContext_.emplace(GetColumns());
+  if (formula.Evaluate(*dataContext_) != kOk) return kDbFailed;
+
+  // The host's VARIANT is only written to: it need not have been initialised.
+  Variant converted;
+  const FLValueBuffer* result = formula.GetValueBuffer();
+  if (result && ValueToVariant(result->data(), formula.GetValueType(), converted) != kOk) {
+    return kDbFailed;
+  }
+  value = converted.Detach();
+  return kDbOk;
 }
 
 ComPtr<qe::ICollection> DbRowset::GetColumns() const {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "driver/messages/error_reporter.h"
+#include "driver/reading/data_context.h"
 #include "driver/records/field_binding.h"
 #include "driver/records/record.h"
 #include "platform/com/com_ptr.h"
@@ -13,6 +15,7 @@
 namespace tsdb {
 
 class DbConnection;
+class DictFormulaField;
 
 // The handle that DbExecuteQuery gives to the host: a cursor over the engine's records.
 //
@@ -45,7 +48,8 @@ class DbRowset {
   DbResultCode BindField(const DbFieldReference& reference,
                          std::unique_ptr<DbFieldBinding>& binding, DbErrorInfo** error);
 
-  // The value, in the current record, of a field that has no engine field bound to it.
+  // The value, in the current record, of a field that has no engine field bound to it. A formula
+  // must be one of the formula table, as BindField gives it.
   DbResultCode ReadColumnValue(DictField& field, VARIANT& value);
 
  private:
@@ -57,7 +61,7 @@ class DbRowset {
   // Every move that reaches a record ends here.
   DbResultCode Arrive(std::int32_t position);
 
-  DbResultCode ReadFormulaValue(DictField& field, VARIANT& value);
+  DbResultCode ReadFormulaValue(DictFormulaField& formula, VARIANT& value);
 
   // Null when the engine fails.
   ComPtr<qe::ICollection> GetColumns() const;
@@ -66,6 +70,8 @@ class DbRowset {
   const DbConnection& connection_;
   ComPtr<qe::IRecordSet> records_;
   std::int32_t position_ = 0;
+  // Made for the first formula that is read, so that other rowsets do not pay for it.
+  std::optional<DSDataContext> dataContext_;
 };
 
 // Replaces a date by its text, "2000/01/01 12:00:00.00".

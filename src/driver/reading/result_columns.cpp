@@ -47,13 +47,24 @@ LONG CountColumns(qe::ICollection& columns) {
   return count;
 }
 
-ComPtr<qe::IField> ColumnAt(qe::ICollection& columns, LONG index) {
+// The first column whose `text` is `sought`, ignoring case.
+std::optional<LONG> PositionOf(qe::ICollection& columns, Bstr ColumnDescription::*text,
+                               std::u16string_view sought) {
+  const LONG count = CountColumns(columns);
+  for (LONG index = 0; index < count; ++index) {
+    const ColumnDescription description(*ResultColumnAt(columns, index));
+    if (CKEqualNoCase((description.*text).view(), sought)) return index;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ComPtr<qe::IField> ResultColumnAt(qe::ICollection& columns, LONG index) {
   ComPtr<qe::IField> column;
   ThrowIfFailed(GetItemAt(columns, index, column));
   return column;
 }
-
-}  // namespace
 
 std::vector<RecordPtr<DbFieldInfo>> DescribeResultColumns(qe::ICollection& columns) {
   const LONG count = CountColumns(columns);
@@ -61,7 +72,7 @@ std::vector<RecordPtr<DbFieldInfo>> DescribeResultColumns(qe::ICollection& colum
 
   std::vector<RecordPtr<DbFieldInfo>> records;
   for (LONG index = 0; index < count; ++index) {
-    records.push_back(DescribeColumn(*ColumnAt(columns, index)));
+    records.push_back(DescribeColumn(*ResultColumnAt(columns, index)));
   }
   return records;
 }
@@ -75,13 +86,16 @@ ComPtr<qe::IField> FindResultColumn(qe::ICollection& columns, const PhysicalFiel
 }
 
 ComPtr<qe::IField> SearchResultColumns(qe::ICollection& columns, const PhysicalField& field) {
-  const KStringW sought = field.GetQualifiedName();
-  const LONG count = CountColumns(columns);
-  for (LONG index = 0; index < count; ++index) {
-    ComPtr<qe::IField> column = ColumnAt(columns, index);
-    if (CKEqualNoCase(ColumnDescription(*column).qualifiedName.view(), sought)) return column;
+  const std::optional<LONG> position =
+      PositionOf(columns, &ColumnDescription::qualifiedName, field.GetQualifiedName());
+  return position ? ResultColumnAt(columns, *position) : nullptr;
+}
+
+std::optional<LONG> FindInputColumn(qe::ICollection& columns, const PhysicalField& field) {
+  for (const KStringW& name : {field.GetQualifiedName(), field.GetSafeQualifiedName()}) {
+    if (auto position = PositionOf(columns, &ColumnDescription::qualifiedName, name)) return position;
   }
-  return nullptr;
+  return PositionOf(columns, &ColumnDescription::name, field.GetName());
 }
 
 }  // namespace tsdb

@@ -12,7 +12,7 @@ class DictField;
 // What DbBindToField hands out: where to find one field's value in a rowset's current record.
 class DbFieldBinding {
  public:
-  DictField* formulaField = nullptr;  // of a formula field; the dictionary owns it
+  DictField* formulaField = nullptr;  // the formula of a formula field; the dictionary owns it
   ComPtr<qe::IField> engineField;     // of a database field
   std::uint32_t position = 0;         // in the command's fields, from 1
 };
