@@ -32,7 +32,8 @@ DictionaryFormulaInterface* DictFormulaField::GetFormulaInterface() const {
 }
 
 DictFormulaField* DictFormulaField::FindFormula() const {
-  return GetDictionary() ? GetTable()->GetView()->GetFieldManager().FindFormula(GetName()) : nullptr;
+  return GetDictionary() ? GetTable()->GetView()->GetFieldManager().FindFormula(GetName())
+                         : nullptr;
 }
 
 DictFormulaField* DictFormulaField::FindCompiledFormula() const {

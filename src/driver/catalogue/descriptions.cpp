@@ -50,8 +50,7 @@ RecordPtr<DbTableInfo> DescribeTable(DictTable& table) {
   return record;
 }
 
-RecordPtr<DbFieldInfo> DescribeField(DictField& field,
-                                     const DbTableInfo& table) {
+RecordPtr<DbFieldInfo> DescribeField(DictField& field, const DbTableInfo& table) {
   RecordPtr<DbFieldInfo> record = NewRecord<DbFieldInfo>();
   record->table = &table;
   SetText(record->name, field.GetName().view());

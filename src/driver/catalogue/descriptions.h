@@ -11,8 +11,7 @@ class DictTable;
 RecordPtr<DbTableInfo> DescribeTable(DictTable& table);
 
 // The record points to `table`. Null for a formula field whose formula is missing or faulty.
-RecordPtr<DbFieldInfo> DescribeField(DictField& field,
-                                     const DbTableInfo& table);
+RecordPtr<DbFieldInfo> DescribeField(DictField& field, const DbTableInfo& table);
 
 // Names the two tables, of which either may be null, and no key columns: the dictionary joins its
 // tables itself.

@@ -20,8 +20,7 @@ bool AddColumn(DictField& field, const EngineTableList& tables, qe::ICollection&
 }
 
 // The driver computes a formula itself, so the engine is asked only for the columns that it reads.
-bool AddColumnsOf(DictField& field, const EngineTableList& tables,
-                  qe::ICollection& columns) {
+bool AddColumnsOf(DictField& field, const EngineTableList& tables, qe::ICollection& columns) {
   if (!field.IsFormulaField()) return AddColumn(field, tables, columns);
 
   const DictFormulaField* formula = field.AsFormulaField()->FindCompiledFormula();

@@ -104,12 +104,12 @@ TEST_F(FormulaReferences, AVariableChangesItsTypeOnlyWhileNoFormulaUsesIt) {
   EXPECT_EQ(Compile("stringVar v"), 29232);
   EXPECT_EQ(Compile("local stringVar v"), kOk);
 
-  MemoryVariable* old = host.variables.FindVariable(u"v", FLVariableScope::kGlobal, nullptr);
+  FLFormulaVariable* old = host.variables.FindVariable(u"v", FLVariableScope::kGlobal, nullptr);
   first.text = u"stringVar v := 'a'; shared numberVar w := 1; v";
   ASSERT_EQ(first.Compile(), kOk);
   EXPECT_EQ(Outcome(first), "string:a");
   EXPECT_TRUE(first.assignsSharedVariables);
-  EXPECT_TRUE(old->GetName().empty() && old->uses == 0 && old->valueUses == 0);
+  EXPECT_TRUE(old->GetName().empty() && old->GetUseCount() == 0 && old->GetValueUseCount() == 0);
 }
 
 TEST_F(FormulaReferences, DependenciesAreNotedOrRefusedByTheTimeOfEvaluation) {
