@@ -1,6 +1,8 @@
+#include <string>
 #include <string_view>
 
 #include "formula/runtime/runtime_fixture.h"
+#include "platform/text/utf8.h"
 
 namespace tsdb {
 namespace {
@@ -36,6 +38,46 @@ TEST_F(ReportValues, TheStateOfPrintingIsAskedAtEveryRun) {
           {"WhileReadingRecords; OnFirstRecord", "error:29236"}});
   host_.drillDownLevel = 2;
   Expect({{"DrillDownGroupLevel", "number:2"}});
+}
+
+TEST_F(ReportValues, SpecialFieldsAreAskedForByTheirCodes) {
+  int code = 2;
+  for (const char* name : {"ModificationDate", "ModificationTime", "DataDate", "DataTime",
+                           "RecordNumber", "PageNumber", "GroupNumber", "TotalPageCount",
+                           "ReportTitle", "ReportComments", "RecordSelection", "GroupSelection",
+                           "Filename", "FileAuthor", "FileCreationDate", "PageNofM"}) {
+    Expect({{name, "error:29215"}});
+    host_.AddSpecialField(static_cast<FLSpecialField>(code), kDbNumber, MemoryValue::Number(code));
+    Expect({{name, "number:" + std::to_string(code++)}});
+  }
+}
+
+TEST_F(ReportValues, FunctionsTellTheHostWhatTheyDependOn) {
+  using enum FLDependency;
+  const struct {
+    const char16_t* text;
+    FLDependency dependency;
+    bool depends = true;
+  } kCases[] = {
+      {u"Rnd", kPerRecordValues},
+      {u"OnLastRecord", kPrintState},
+      {u"IsAlertTriggered('late')", kPrintState},
+      {u"Timer", kCurrentDateTime},
+      {u"Count(LastFullWeek)", kCurrentDateTime},
+      {u"Maximum([{City}])", kStringComparison},
+      {u"DistinctCount([{City}])", kStringComparison},
+      {u"Count([{City}])", kStringComparison, false},
+      {u"IncludesLowerBound(upFrom {City})", kStringComparison},
+      {u"DefaultAttribute", kDefaultAttribute},
+      {u"CurrentFieldValue", kCurrentFieldValue},
+  };
+  host_.AddAlert(u"late");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(ToUtf8(c.text));
+    MemoryFormula& formula = Formatting(c.text + KStringW(u"; 1"), kDbNumber, &price_);
+    ASSERT_EQ(formula.Compile(), kOk);
+    EXPECT_EQ(formula.GetDependencyFlag(c.dependency), c.depends);
+  }
 }
 
 TEST_F(ReportValues, DefaultAttributeNeedsAValueOfTheFormulasType) {
