@@ -7,12 +7,17 @@ build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
         cmake --build build/$(1) -j$(JOBS) $(if $(2),--target $(2))
 check = ctest --test-dir build/$(1) -j$(JOBS) --timeout 300 --output-on-failure --no-tests=error
 
-.PHONY: all test lint format windows clean
+.PHONY: all demo test lint format windows clean
 .NOTPARALLEL:
 
 all:
 	@scripts/install-packages build
 	$(call build,release)
+
+demo:
+	@scripts/install-packages build
+	$(call build,release,tsdb-host make_sample)
+	@scripts/demo build/release/bin
 
 test: all
 	@scripts/install-packages test

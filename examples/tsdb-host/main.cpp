@@ -54,9 +54,8 @@ Listing Run(const Arguments& arguments) {
 
   const DriverLibrary driver;
   driver.DbInitialize(nullptr, nullptr, nullptr);
-  const Held<const DriverLibrary> started(&driver, [](const DriverLibrary* library) {
-    library->DbTerminate(nullptr, nullptr);
-  });
+  const Held<const DriverLibrary> started(
+      &driver, [](const DriverLibrary* library) { library->DbTerminate(nullptr, nullptr); });
 
   Session session(driver, FullPath(arguments[0]));
   if (arguments[1] == "tables") return session.ListTables();

@@ -1,0 +1,44 @@
+// The example programs, run as their user would.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/platform/scoped_system_root.h"
+
+namespace tsdb {
+namespace {
+
+class ExamplesTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Succeeds("make_sample .")) << Errors(); }
+
+  bool Succeeds(const std::string& commandLine) const {
+    const std::string script =
+        "cd '" + root_.NativePath() + "' && '" PROGRAMS "'/" + commandLine + " >out 2>errors";
+    return std::system(script.c_str()) == 0;
+  }
+  std::string Output() const { return root_.Read(u"out"); }
+  std::string Errors() const { return root_.Read(u"errors"); }
+
+  ScopedSystemRoot root_;
+};
+
+TEST_F(ExamplesTest, TheHostPrintsTheJoinedSample) {
+  ASSERT_TRUE(Succeeds("tsdb-host sales.dc5 read Orders.Discount Customers.City Orders.Placed"))
+      << Errors();
+  EXPECT_TRUE(Output().starts_with("Orders.Discount\tCustomers.City\tOrders.Placed\n"));
+  EXPECT_NE(Output().find("\n0.1\tZürich\t2024-01-08\n"), std::string::npos);
+  EXPECT_NE(Output().find("\n\tŁódź\t2024-01-26\n"), std::string::npos);
+}
+
+TEST_F(ExamplesTest, AFailureGoesToStandardError) {
+  EXPECT_FALSE(Succeeds("tsdb-host sales.dc5 fields orders"));
+  EXPECT_EQ(Output(), "");
+  EXPECT_EQ(Errors(),
+            "tsdb-host: error 11: The Dictionary view is empty. Check dictionary definition.\n");
+  EXPECT_EQ(root_.TemporaryFiles(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tsdb
