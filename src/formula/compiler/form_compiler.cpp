@@ -3,7 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "formula/compiler/deduce/deducer.h"
 #include "formula/compiler/encode/encoder.h"
+#include "formula/compiler/simplify/simplifier.h"
 #include "formula/compiler/syntax/formula_parser.h"
 #include "formula/core/custom_function_info.h"
 #include "formula/core/nesting.h"
@@ -95,14 +97,11 @@ bool FLFormCompiler::Compile() {
   if (!Succeeded(FLFormulaParser(host()).Parse(formula_, tree))) return false;
   if (!CheckFormula(tree) || !references.CollectReferences(tree.get())) return false;
 
-  // Here the Formula Expert reads the tree of a formula field, and then, if options_ allow it, the
-  // simplifier folds the tree.
+  if (options_.foldConstants && !Simplify(tree)) return false;
 
   std::unique_ptr<FLByteCode> code;
   if (!Succeeded(FLEncoder(host()).Encode(formula_, tree.get(), code))) return false;
-
-  // Here the deducer narrows resultSize_ for a string result outside a custom function.
-
+  if (tree && resultType_ == kDbString && !DeduceResultSize(*tree, references)) return false;
   if (InCustomFunction() && !RegisterCustomFunction(tree)) return false;
   HandOver(std::move(code), references);
   return true;
@@ -133,6 +132,18 @@ bool FLFormCompiler::CheckFormula(FLNodePtr& tree) {
   return ReportError(WhyNoResult(tree->type), last);
 }
 
+bool FLFormCompiler::Simplify(FLNodePtr& tree) {
+  const FLFoldingRules rules = {.restrictKind5Fields = formula_.GetFoldingRestriction()};
+  return Succeeded(FLSimplifier(host()).Simplify(formula_, rules, tree));
+}
+
+bool FLFormCompiler::DeduceResultSize(FLParseTreeNode& tree,
+                                      const FLReferenceCollector& references) {
+  if (!Succeeded(FLDeducer::Deduce(host(), formula_, references.variables(), tree))) return false;
+  resultSize_ = tree.size;
+  return true;
+}
+
 bool FLFormCompiler::RegisterCustomFunction(FLNodePtr& tree) {
   // In Basic syntax the function is followed by a read of its result variable.
   const FLParseTreeNode& function = tree->kind == FLTokenKind::kFunction ? *tree : *tree->first;
@@ -151,8 +162,7 @@ bool FLFormCompiler::RegisterCustomFunction(FLNodePtr& tree) {
   const FLValueType type = tree->type;
   auto info = std::make_unique<FLCustomFunctionInfo>(type);
   info->SetArguments(std::move(arguments));
-  if (type == FLValueType::kString || type == FLValueType::kStringArray)
-    info->TakeBody(std::move(tree));
+  if (FLIsSizedValueType(type)) info->TakeBody(std::move(tree));
   formula_.AsCustomFunction()->SetCustomFunctionInfo(std::move(info));
   return true;
 }

@@ -29,6 +29,8 @@ class FLFormCompiler final : private FLTypeChecker {
   // In form_compiler.cpp.
   bool Compile();
   bool CheckFormula(FLNodePtr& tree);
+  bool Simplify(FLNodePtr& tree);
+  bool DeduceResultSize(FLParseTreeNode& tree, const FLReferenceCollector& references);
   bool RegisterCustomFunction(FLNodePtr& tree);
   void HandOver(std::unique_ptr<FLByteCode> code, const FLReferenceCollector& references);
   void HandOverDependencies(bool hasCode);

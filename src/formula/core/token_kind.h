@@ -169,4 +169,13 @@ enum class FLTokenKind : std::int32_t {
   kRangeArrayToDateTime = 141,
 };
 
+constexpr bool FLIsChainLink(FLTokenKind kind) {
+  return kind == FLTokenKind::kSequence || kind == FLTokenKind::kList;
+}
+
+constexpr bool FLIsConversion(FLTokenKind kind) {
+  return kind == FLTokenKind::kToCurrency ||
+         (kind >= FLTokenKind::kValueToRange && kind <= FLTokenKind::kRangeArrayToDateTime);
+}
+
 }  // namespace tsdb

@@ -117,6 +117,11 @@ constexpr bool FLIsDateValueType(FLValueType type) {
   return scalar == FLValueType::kDate || scalar == FLValueType::kDateTime;
 }
 
+// Whether the compiler works out how many bytes a value of the type can take.
+constexpr bool FLIsSizedValueType(FLValueType type) {
+  return type == FLValueType::kString || type == FLValueType::kStringArray;
+}
+
 // The scalar or range that an array holds; kInvalid when `type` is no array.
 constexpr FLValueType FLArrayElementValueType(FLValueType type) {
   if (!FLIsArrayValueType(type)) return FLValueType::kInvalid;

@@ -106,6 +106,11 @@ std::u16string FLVariableKey(std::u16string_view name) {
   return key;
 }
 
+bool FLIsSameName(std::u16string_view a, std::u16string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char16_t x, char16_t y) { return CKToUpper(x) == CKToUpper(y); });
+}
+
 bool FLIsNameStart(char16_t character) { return character == u'_' || CKIsAlpha(character); }
 bool FLIsNamePart(char16_t character) { return character == u'_' || CKIsAlnum(character); }
 

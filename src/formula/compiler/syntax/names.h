@@ -26,6 +26,7 @@ std::optional<bool> FLLookUpTruthValue(std::u16string_view name);
 
 // The same for all spellings of one variable's name.
 std::u16string FLVariableKey(std::u16string_view name);
+bool FLIsSameName(std::u16string_view a, std::u16string_view b);
 
 bool FLIsNameStart(char16_t character);
 bool FLIsNamePart(char16_t character);
