@@ -52,8 +52,11 @@ TEST_F(LinkObjects, TheToFieldsMustStartAKey) {
     Letters fields;
     std::optional<std::uint16_t> index;
     Status message;
-  } refusals[] = {{u"AE", {}, 16763}, {u"AD", {}, 16762}, {u"AC", {}, 16761},
-                  {u"B", 0, 16760},   {u"A", 3, 16760}};
+  } refusals[] = {{u"AE", {}, 16763},
+                  {u"AD", {}, 16762},
+                  {u"AC", {}, 16761},
+                  {u"B", 0, 16760},
+                  {u"A", 3, 16760}};
   for (const auto& [fields, index, message] : refusals) {
     Join(u"A", fields, index);
     EXPECT_FALSE(link_.ChooseToTableIndex(Feedback::kShowMessages));

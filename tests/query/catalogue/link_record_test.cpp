@@ -77,8 +77,12 @@ TEST_F(LinkRecords, IndexesAreChosenToSpellTheNames) {
     std::vector<KStringW> names;
     Numbers indexes;
   } cases[] = {
-      {{u"A", u"B", u"C"}, {0, 2}}, {{u"B", u"C", u"A"}, {2, 0}}, {{u"B"}, {3}},
-      {{u"A", u"X", u"B"}, {0}},    {{u"a"}, {}},                 {{}, {}},
+      {{u"A", u"B", u"C"}, {0, 2}},
+      {{u"B", u"C", u"A"}, {2, 0}},
+      {{u"B"}, {3}},
+      {{u"A", u"X", u"B"}, {0}},
+      {{u"a"}, {}},
+      {{}, {}},
   };
   for (const auto& [names, indexes] : cases) {
     QELinkRecord& link = AddLink(orders_, u"A", lines_, {false, 0, {9}});

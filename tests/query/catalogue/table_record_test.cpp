@@ -233,7 +233,8 @@ TEST_F(TableReplacement, LinksFollowTheirIndexesOrAreRemoved) {
   Numbers numbers;
   for (const auto& link : links_) numbers.push_back(link->index.number);
   EXPECT_EQ(numbers, (Numbers{3, 2, 0}));
-  const std::string removed = "A link of the table Detail no longer fits the table and was removed.|";
+  const std::string removed =
+      "A link of the table Detail no longer fits the table and was removed.|";
   EXPECT_EQ(NewBoxes(), removed + removed);
   EXPECT_EQ(detail_.fields[0]->name, u"C");
   EXPECT_EQ(definition_.fields[0]->name, u"A");

@@ -102,8 +102,9 @@ TEST_F(SmartLinks, ReadOnlyLinksBindOnlyTheTablesOfOneLogon) {
 TEST_F(SmartLinks, AnEnginesFailureEndsTheWorkAndEarlierLinksStay) {
   engine_.faults().Fail("Engine::CreateLink", E_ACCESSDENIED, nullptr, 1);
   std::size_t count = 0;
-  EXPECT_EQ(CountTableGroups(std::vector{a_, b_}, {}, SmartLinking::kByName, *engine_, made_, count),
-            E_ACCESSDENIED);
+  EXPECT_EQ(
+      CountTableGroups(std::vector{a_, b_}, {}, SmartLinking::kByName, *engine_, made_, count),
+      E_ACCESSDENIED);
   EXPECT_EQ(made_.size(), 1u);
 }
 

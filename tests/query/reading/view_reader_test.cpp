@@ -133,6 +133,34 @@ TEST_F(ViewReading, StartingSurvivesLackOfMemoryAndReadingAllocatesNothing) {
   EXPECT_EQ(allocations.count(), 0u);
 }
 
+struct ComputedField final : DictDBField {
+  using DictDBField::DictDBField;
+  bool IsComputedField() const override { return true; }
+  bool IsRecordField() const override { return false; }
+};
+
+TEST_F(ViewReading, FormulasComeWithTheRecordAndComputedFieldsApart) {
+  description_.formulas = {{u"M", u"Half", u"1 / 2"}};
+  Use({u"M.K", u"M.Half"});
+  DictTable& table = *view_->GetTable(0);
+  database_->AddFieldInUse(&table.AddField(std::make_unique<ComputedField>(
+      u"Later", DictHelp(), &table, 0, *PhysicalFieldOf(*table.GetField(1)), kNewObjectId)));
+
+  bool got = false;
+  ASSERT_EQ(database_->StartReading(tables_), kOk);
+  ASSERT_EQ(database_->ReadNextRecord(got), kOk);
+  ASSERT_EQ(database_->FetchRecordValues(), kOk);
+  const ByteSpan record = database_->GetReader()->GetRecord().bytes();
+  ASSERT_EQ(record.size(), 1u + 4 + 8);
+  double scaledHalf = 0;
+  std::memcpy(&scaledHalf, &record[5], sizeof scaledHalf);
+  EXPECT_EQ(scaledHalf, 50);
+
+  const ByteSpan computed = database_->GetReader()->GetComputedRecord().bytes();
+  EXPECT_EQ(std::vector(computed.begin(), computed.end()),
+            (std::vector<std::uint8_t>{0, 10, 0, 0, 0}));
+}
+
 TEST_F(ViewReading, WhatCannotBeReadDoesNotStart) {
   description_.tables[0].fields.push_back({u"Long", kDbString, 1024});
   description_.links = {{u"M", {u"Long"}, u"A", {u"ByK"}}, {u"B", {u"K"}, u"A", {u"ByK", u"ByKV"}}};
