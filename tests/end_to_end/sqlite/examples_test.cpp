@@ -32,6 +32,12 @@ TEST_F(ExamplesTest, TheHostPrintsTheJoinedSample) {
   EXPECT_NE(Output().find("\n\tŁódź\t2024-01-26\n"), std::string::npos);
 }
 
+TEST_F(ExamplesTest, TheHostPrintsTheFormulaFieldsOfTheSample) {
+  ASSERT_TRUE(Succeeds("tsdb-host sales.dc5 read Customers.Label Orders.Net")) << Errors();
+  EXPECT_NE(Output().find("\nCAF-Zürich\t199.8\n"), std::string::npos);
+  EXPECT_NE(Output().find("\nKAW-Łódź\t\n"), std::string::npos);
+}
+
 TEST_F(ExamplesTest, AFailureGoesToStandardError) {
   EXPECT_FALSE(Succeeds("tsdb-host sales.dc5 fields orders"));
   EXPECT_EQ(Output(), "");
