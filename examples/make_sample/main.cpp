@@ -45,8 +45,20 @@ builder::Description DescribeSales(const std::u16string& customersFile,
                  {.name = u"Discount", .type = kDbNumber, .help = u"0.1 is ten per cent"}},
       .help = u"What they have ordered"};
 
+  const builder::Formula net = {
+      .table = u"Orders",
+      .name = u"Net",
+      .text = u"{Orders.Price} * {Orders.Quantity} * (1 - {Orders.Discount})",
+      .help = u"What the order comes to"};
+  const builder::Formula label = {
+      .table = u"Customers",
+      .name = u"Label",
+      .text = u"UpperCase(Left({Customers.Name}, 3)) & \"-\" & {Customers.City}",
+      .help = u"For the parcel"};
+
   return {.name = u"Sales",
           .tables = {customers, orders},
+          .formulas = {net, label},
           .links = {{u"Orders", {u"CustomerID"}, u"Customers", {u"ByID"}}},
           .views = {{.name = u"Sales"}}};
 }

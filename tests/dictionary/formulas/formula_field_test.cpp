@@ -85,9 +85,8 @@ TEST_F(FormulaField, NamesOnlyFieldsOfTheDefaultViewByTheirExactNames) {
   Open(description);
 
   const std::pair<const char16_t*, Status> cases[] = {
-      {u"{T0.ID}", 0},        {u"{T0.id}", 29134},  {u"{T0.Number}", 29134},
-      {u"{T0.F}", 29134},     {u"{@F}", 29134},     {u"{Formulas.F}", 29134},
-      {u"formula = 1", 29138}};
+      {u"{T0.ID}", 0},  {u"{T0.id}", 29134},      {u"{T0.Number}", 29134}, {u"{T0.F}", 29134},
+      {u"{@F}", 29134}, {u"{Formulas.F}", 29134}, {u"formula = 1", 29138}};
   for (const auto& [text, status] : cases) {
     Formula(u"F").SetFormulaText(text);
     EXPECT_EQ(Formula(u"F").Compile(), status) << ToUtf8(text);
@@ -187,8 +186,8 @@ TEST_F(FormulaField, ReadsIntoTheCallersBufferWithoutOverrunningEither) {
 }
 
 TEST_F(FormulaField, AnotherTypeRetiresAVariableAndEachFormulaKeepsItsOwn) {
-  Open(Tables(1, {{u"T0", u"Count", u"numberVar v; v := v + 1"},
-                  {u"T0", u"Text", u"stringVar v := 'a'"}}));
+  Open(Tables(
+      1, {{u"T0", u"Count", u"numberVar v; v := v + 1"}, {u"T0", u"Text", u"stringVar v := 'a'"}}));
   ASSERT_TRUE(ViewTable(0).Open());
   for (const double expected : {100, 200}) {
     ASSERT_EQ(Formula(u"Count").Evaluate(record_), 0);

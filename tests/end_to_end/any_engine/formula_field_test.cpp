@@ -71,10 +71,10 @@ TEST_F(FormulaFieldTest, AStringFieldOfNoLengthIsEmpty) {
 }
 
 TEST_F(FormulaFieldTest, AFormulaCanAskForNullAndComparesWithCase) {
-  EXPECT_EQ(Compute(u"if IsNull({T.V}) then 'none' else if {T.V} = 'a' then 'same' else 'other'",
-                    {.type = kDbString},
-                    {Variant::Null(), Variant::Text(u"a"), Variant::Text(u"A")}),
-            (Lines{"none", "same", "other"}));
+  EXPECT_EQ(
+      Compute(u"if IsNull({T.V}) then 'none' else if {T.V} = 'a' then 'same' else 'other'",
+              {.type = kDbString}, {Variant::Null(), Variant::Text(u"a"), Variant::Text(u"A")}),
+      (Lines{"none", "same", "other"}));
 }
 
 TEST_F(FormulaFieldTest, AGlobalVariableOutlivesRecordRowsetAndConnection) {

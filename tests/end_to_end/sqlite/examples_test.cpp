@@ -15,13 +15,14 @@ class ExamplesTest : public testing::Test {
 
   bool Succeeds(const std::string& commandLine) const {
     const std::string script =
-        "cd '" + root_.NativePath() + "' && '" PROGRAMS "'/" + commandLine + " >out 2>errors";
+        "cd '" + root_.NativePath() + "' && '" + programs_ + "'/" + commandLine + " >out 2>errors";
     return std::system(script.c_str()) == 0;
   }
   std::string Output() const { return root_.Read(u"out"); }
   std::string Errors() const { return root_.Read(u"errors"); }
 
   ScopedSystemRoot root_;
+  std::string programs_ = PROGRAMS;
 };
 
 TEST_F(ExamplesTest, TheHostPrintsTheJoinedSample) {
@@ -36,6 +37,17 @@ TEST_F(ExamplesTest, TheHostPrintsTheFormulaFieldsOfTheSample) {
   ASSERT_TRUE(Succeeds("tsdb-host sales.dc5 read Customers.Label Orders.Net")) << Errors();
   EXPECT_NE(Output().find("\nCAF-Zürich\t199.8\n"), std::string::npos);
   EXPECT_NE(Output().find("\nKAW-Łódź\t\n"), std::string::npos);
+}
+
+TEST_F(ExamplesTest, WithoutTheManagerOfUserFunctionsOnlyFormulasFail) {
+  const std::string script =
+      "cd '" PROGRAMS "' && cp tsdb-host tsdb_*.* v2everu.dll '" + root_.NativePath() + "'";
+  ASSERT_EQ(std::system(script.c_str()), 0);
+  programs_ = root_.NativePath();
+
+  EXPECT_TRUE(Succeeds("tsdb-host sales.dc5 tables")) << Errors();
+  EXPECT_FALSE(Succeeds("tsdb-host sales.dc5 fields Orders"));
+  EXPECT_EQ(Errors(), "tsdb-host: error 11: Current table does not contain any fields\n");
 }
 
 TEST_F(ExamplesTest, AFailureGoesToStandardError) {

@@ -37,7 +37,8 @@ TEST_F(ShopFormulaTest, TellsApartColumnsOfTheSameName) {
 TEST_F(ShopFormulaTest, OneThatDoesNotCompileSpoilsOnlyItsTable) {
   ASSERT_EQ(LogonWith({kTotal, {u"Customers", u"Broken", u"{Customers.Name} * 2"}}).answer, "0");
   std::vector<FieldDescription> fields;
-  EXPECT_EQ(connection_.FetchFields("Customers", fields), "11 [11 Current table does not contain any fields]");
+  EXPECT_EQ(connection_.FetchFields("Customers", fields),
+            "11 [11 Current table does not contain any fields]");
   EXPECT_EQ(Read({"Orders.ID", "Orders.Total"}), kTotals);
   EXPECT_TRUE(boxes_.boxes().empty());
 }
