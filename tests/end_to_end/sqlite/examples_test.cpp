@@ -41,7 +41,7 @@ TEST_F(ExamplesTest, TheHostPrintsTheFormulaFieldsOfTheSample) {
 
 TEST_F(ExamplesTest, WithoutTheManagerOfUserFunctionsOnlyFormulasFail) {
   const std::string script =
-      "cd '" PROGRAMS "' && cp tsdb-host tsdb_*.* v2everu.dll '" + root_.NativePath() + "'";
+      "cd '" PROGRAMS "' && cp tsdb-host *tsdb_*.* v2everu.dll '" + root_.NativePath() + "'";
   ASSERT_EQ(std::system(script.c_str()), 0);
   programs_ = root_.NativePath();
 
