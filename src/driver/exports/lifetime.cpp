@@ -43,8 +43,8 @@ class CTsdb_legacyApp final : public CKModule {
 
 CTsdb_legacyApp application;
 
-constinit std::mutex driverLock;
-constinit int useCount = 0;  // under the lock
+std::mutex driverLock;
+int useCount = 0;  // under the lock
 
 }  // namespace
 }  // namespace tsdb
