@@ -40,6 +40,21 @@ TEST_F(LogonTest, FindsTheDictionaryInEveryWayThatAHostNamesIt) {
   EXPECT_EQ(tablesAfter(LogonInput::Cached(data)), tables);
 }
 
+TEST_F(LogonTest, ATranslationChangesTheMessagesButNotThePropertyNames) {
+  const Bytes data = LogonTo(Shop()).logonData;
+  connection_.Logoff();
+  ASSERT_TRUE(DeleteFileW(root_.Path(u"shop.dc5").c_str()));
+
+  for (const char16_t* name : {u"Use Cached Dictionary", u"Exemplari servato utere"}) {
+    Connection latin(host_, u"la");
+    EXPECT_EQ(latin.Logon(LogonInput::Stored(data).Flag(name, true)).answer, "0");
+    Command command{"Orders.Unknown"};
+    EXPECT_EQ(latin.Build(command), "11 [11 Quaestio non facta]");
+    EXPECT_NE(latin.FetchDialog(LogonInput::Stored(data)).properties.at(1).find("Use Cached"),
+              std::string::npos);
+  }
+}
+
 TEST_F(LogonTest, RefusesWhatNamesNoUsableDictionary) {
   EXPECT_EQ(connection_.Logon({}).answer,
             "30 [30 Invalid incoming logon information, binary logon data required but is empty.]");

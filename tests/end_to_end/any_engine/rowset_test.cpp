@@ -61,6 +61,22 @@ TEST_F(RowsetTest, DescribesItsColumns) {
   EXPECT_EQ(fields, nullptr);
 }
 
+TEST_F(RowsetTest, RefusesToDescribeMoreColumnsThanTheCountCanTell) {
+  Command command;
+  std::vector<DbFieldInfo*> many(65536, command.Add("Orders.ID"));
+  const DbCommandInfo info = {.size = sizeof info, .fieldCount = 65536, .fields = many.data()};
+  DbRowset* rowset = nullptr;
+  ASSERT_EQ(host_.Call(host_.DbBuildCommand, connection_.get(), &info, _, _, _), "0");
+  ASSERT_EQ(host_.Call(host_.DbExecuteQuery, connection_.get(), _, &info, _, _, _, &rowset, _),
+            "0");
+
+  std::uint16_t count = 0;
+  DbFieldInfo** fields = nullptr;
+  EXPECT_EQ(host_.Call(host_.DbFetchRowsetFields, rowset, &count, &fields),
+            "11 [11 Query engine failed, while fetch rowset fields]");
+  host_.DbCloseRowset(rowset, _);
+}
+
 TEST_F(RowsetTest, BindsOnlyAFieldOfTheCommand) {
   Command command{"Orders.ID"};
   DbFieldInfo* second = command.Add("Orders.Price");

@@ -5,11 +5,6 @@
 #include "tsdb-host/value_text.h"
 
 namespace tsdb::host {
-namespace {
-
-constexpr char16_t kLanguage[] = u"en";
-
-}  // namespace
 
 FieldDescription::FieldDescription(const DbFieldInfo& record)
     : name(ValueText(record.name)),
@@ -22,14 +17,14 @@ FieldDescription::FieldDescription(const DbFieldInfo& record)
 LogonReply Connection::Logon(LogonInput input, const std::u16string& reportFolder) {
   DbLogonInfo* outgoing = nullptr;
   const Answer answer = host_.Call(host_.DbLogonServer, input.get(), &outgoing, _,
-                                   reportFolder.c_str(), kLanguage, &connection_);
+                                   reportFolder.c_str(), language_, &connection_);
   return TakeReply(answer, outgoing);
 }
 
 LogonReply Connection::FetchDialog(LogonInput input) const {
   DbLogonInfo* outgoing = nullptr;
   const Answer answer =
-      host_.Call(host_.DbFetchLogonUIInfo, connection_, input.get(), u"", kLanguage, &outgoing);
+      host_.Call(host_.DbFetchLogonUIInfo, connection_, input.get(), u"", language_, &outgoing);
   return TakeReply(answer, outgoing);
 }
 

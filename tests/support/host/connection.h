@@ -33,7 +33,8 @@ struct FieldDescription {
 // A connection handle, null until a logon makes one. It is logged off at the end.
 class Connection {
  public:
-  explicit Connection(const Host& host) : host_(host) {}
+  explicit Connection(const Host& host, const char16_t* language = u"en")
+      : host_(host), language_(language) {}
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   ~Connection() { Logoff(); }
@@ -57,6 +58,7 @@ class Connection {
   LogonReply TakeReply(Answer answer, DbLogonInfo* outgoing) const;
 
   const Host& host_;
+  const char16_t* language_;
   DbConnection* connection_ = nullptr;
 };
 
