@@ -14,7 +14,6 @@ Status DictReadTableInfo::SetKeyFields(DictTableLink& link) {
   if (link.GetToIndexCount() != 1) return CKError::kFailure;
   if (const Status status = AllocateRecordBuffer(link.GetFromFieldList())) return status;
 
-  keyFields_ = link.GetFromFieldList();
   key_.index = link.GetToIndex(0);
   key_.partMatch = link.GetPartMatch() != 0;
   link_ = &link;
@@ -23,13 +22,15 @@ Status DictReadTableInfo::SetKeyFields(DictTableLink& link) {
 
 Status DictReadTableInfo::AllocateRecordBuffer(std::span<DictField* const> keyFields) {
   keyBuffer_.assign(kKeyBufferSize, 0);
+  keyFields_.clear();
   key_.parts.clear();
   std::size_t offset = 0;
-  for (const DictField* field : keyFields) {
-    const std::optional<std::size_t> length = GetValueLength(*field);
-    if (!length || *length > kMaxKeySize - offset) return CKError::kFailure;
-    key_.parts.push_back({ByteSpan(keyBuffer_).subspan(offset, *length)});
-    offset += *length;
+  for (DictField* field : keyFields) {
+    const std::optional<ValueCarrier> carrier = FindValueCarrier(*field);
+    if (!carrier || carrier->length > kMaxKeySize - offset) return CKError::kFailure;
+    keyFields_.push_back(carrier->field);
+    key_.parts.push_back({ByteSpan(keyBuffer_).subspan(offset, carrier->length)});
+    offset += carrier->length;
   }
   return kOk;
 }

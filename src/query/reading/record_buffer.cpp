@@ -3,26 +3,30 @@
 #include <algorithm>
 #include <utility>
 
-#include "dictionary/model/dict_field.h"
+#include "dictionary/model/dict_formula_field.h"
 #include "dictionary/physical/driver_field_record.h"
 
 namespace tsdb {
 
-std::optional<std::size_t> GetValueLength(const DictField& field) {
-  if (field.IsFormulaField()) return field.GetLength();
+std::optional<ValueCarrier> FindValueCarrier(DictField& field) {
+  if (const DictFormulaField* reference = field.AsFormulaField()) {
+    DictFormulaField* formula = reference->FindFormula();
+    if (!formula) return std::nullopt;
+    return ValueCarrier{formula, formula->GetLength()};
+  }
   DriverFieldRecord record;
   if (!field.GetDescription(record)) return std::nullopt;
-  return record.byteLength;
+  return ValueCarrier{&field, record.byteLength};
 }
 
 Status RecordBuffer::LayOut(std::span<DictField* const> fields) {
   std::vector<Slot> slots;
   std::size_t size = fields.size() / 8 + 1;
   for (DictField* field : fields) {
-    const std::optional<std::size_t> length = GetValueLength(*field);
-    if (!length || *length > kMaxSize || size + *length > kMaxSize) return CKError::kFailure;
-    slots.push_back({field, size, *length});
-    size += *length;
+    const std::optional<ValueCarrier> carrier = FindValueCarrier(*field);
+    if (!carrier || std::uint64_t{size} + carrier->length > kMaxSize) return CKError::kFailure;
+    slots.push_back({field, *carrier, size});
+    size += carrier->length;
   }
   bytes_.resize(size);
   slots_ = std::move(slots);
@@ -40,10 +44,10 @@ std::optional<FieldRecordPosition> RecordBuffer::Find(const DictField& field) co
 Status RecordBuffer::Fill(FieldValueSource& source) {
   std::fill(bytes_.begin(), bytes_.end(), std::uint8_t{0});
   for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const Slot& slot = slots_[i];
-    const MutableByteSpan value = MutableByteSpan(bytes_).subspan(slot.offset, slot.length);
+    const ValueCarrier& carrier = slots_[i].carrier;
+    const MutableByteSpan value = MutableByteSpan(bytes_).subspan(slots_[i].offset, carrier.length);
     bool isNull = false;
-    if (const Status status = source.ReadFieldValue(*slot.field, value, isNull)) return status;
+    if (const Status status = source.ReadFieldValue(*carrier.field, value, isNull)) return status;
     if (isNull) SetNull(i);
   }
   return kOk;

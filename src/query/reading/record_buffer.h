@@ -24,8 +24,12 @@ class FieldValueSource {
   ~FieldValueSource() = default;
 };
 
-// The bytes that a field's value takes. None for a field that is neither stored nor a formula.
-std::optional<std::size_t> GetValueLength(const DictField& field);
+struct ValueCarrier {
+  DictField* field = nullptr;  // the field itself, or the formula that it refers to
+  std::size_t length = 0;      // of the value, in bytes
+};
+// None for a field that is neither stored nor a formula of the dictionary.
+std::optional<ValueCarrier> FindValueCarrier(DictField& field);
 
 struct FieldRecordPosition {
   std::size_t index = 0;
@@ -50,9 +54,9 @@ class RecordBuffer {
 
  private:
   struct Slot {
-    DictField* field;
+    const DictField* field;
+    ValueCarrier carrier;
     std::size_t offset;
-    std::size_t length;
   };
 
   void SetNull(std::size_t index);
