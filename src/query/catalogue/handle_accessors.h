@@ -34,7 +34,6 @@ constexpr auto QESetter(Value Record::*member) {
   };
 }
 
-// NOLINTBEGIN(readability-identifier-naming): they are called like functions.
 inline constexpr auto QEGetTableFileName = QEGetter(&QETableRecord::fileName);
 inline constexpr auto QEGetTableAlias = QEGetter(&QETableRecord::alias);
 inline constexpr auto QEGetTableDriverName = QEGetter(&QETableRecord::driverName);
@@ -56,6 +55,5 @@ inline constexpr auto QESetLinkFieldList = QESetter(&QELinkRecord::fromFields);
 
 inline constexpr auto QEGetLinkFieldHandle = QEGetter(&QELinkField::field);
 inline constexpr auto QESetLinkFieldHandle = QESetter(&QELinkField::field);
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace tsdb

@@ -8,7 +8,6 @@
 #include "foundation/text/compare.h"
 #include "query/catalogue/table_paths.h"
 
-// NOLINTBEGIN(performance-unnecessary-value-param): see the header.
 namespace tsdb {
 namespace {
 
@@ -97,4 +96,3 @@ Status QESetTableNumbers(QETableList& tables, std::span<const std::int16_t> numb
 }
 
 }  // namespace tsdb
-// NOLINTEND(performance-unnecessary-value-param)

@@ -11,8 +11,8 @@
 namespace tsdb {
 
 // Reads a view without the host's query engine: each record of the root table with every record
-// that the links find for it, and with nulls where they find none. Formulas take their fields from
-// the dictionary's data context, which is the caller's to supply.
+// that the links find for it, and with nulls where they find none. Formulas are evaluated without a
+// data context, so the database fields that they name have no value.
 class ViewReader final : private FieldValueSource {
  public:
   // The view, the opener and the fields must outlive the reader.
