@@ -5,6 +5,7 @@
 
 #include "formula/compiler/deduce/deducer.h"
 #include "formula/compiler/encode/encoder.h"
+#include "formula/compiler/expert/expert_info.h"
 #include "formula/compiler/simplify/simplifier.h"
 #include "formula/compiler/syntax/formula_parser.h"
 #include "formula/core/custom_function_info.h"
@@ -97,6 +98,7 @@ bool FLFormCompiler::Compile() {
   if (!Succeeded(FLFormulaParser(host()).Parse(formula_, tree))) return false;
   if (!CheckFormula(tree) || !references.CollectReferences(tree.get())) return false;
 
+  if (!DescribeForExpert(tree.get())) return false;
   if (options_.foldConstants && !Simplify(tree)) return false;
 
   std::unique_ptr<FLByteCode> code;
@@ -130,6 +132,15 @@ bool FLFormCompiler::CheckFormula(FLNodePtr& tree) {
     return true;
   }
   return ReportError(WhyNoResult(tree->type), last);
+}
+
+bool FLFormCompiler::DescribeForExpert(FLParseTreeNode* tree) {
+  FLFormulaFieldDefinitionInterface* field = formula_.AsFormulaField();
+  if (!field) return true;
+  std::unique_ptr<FLFormulaExpertInfo> info;
+  if (!Succeeded(BuildFormulaExpertInfo(formula_, tree, FLSimplifier(host()), info))) return false;
+  field->SetFormulaExpertInfo(std::move(info));
+  return true;
 }
 
 bool FLFormCompiler::Simplify(FLNodePtr& tree) {

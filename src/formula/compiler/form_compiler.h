@@ -29,6 +29,7 @@ class FLFormCompiler final : private FLTypeChecker {
   // In form_compiler.cpp.
   bool Compile();
   bool CheckFormula(FLNodePtr& tree);
+  bool DescribeForExpert(FLParseTreeNode* tree);
   bool Simplify(FLNodePtr& tree);
   bool DeduceResultSize(FLParseTreeNode& tree, const FLReferenceCollector& references);
   bool RegisterCustomFunction(FLNodePtr& tree);

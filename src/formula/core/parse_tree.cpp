@@ -66,6 +66,12 @@ bool FLParseTreeNode::IsLeaf() const {
          kind == kVariable || kind == kAlert;
 }
 
+const FLParseTreeNode& FLParseTreeNode::Unconverted() const {
+  const FLParseTreeNode* node = this;
+  while (FLIsConversion(node->kind)) node = node->first.get();
+  return *node;
+}
+
 FLNodePtr FLNewNode(FLTokenKind kind, FLSourceSpan span, FLNodePtr first, FLNodePtr second) {
   auto node = std::make_unique<FLParseTreeNode>();
   node->kind = kind;

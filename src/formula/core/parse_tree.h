@@ -91,6 +91,8 @@ struct FLParseTreeNode : FLToken {
   bool IsConstant() const;
   // A literal, a field, an alert or a name.
   bool IsLeaf() const;
+  // The node below any conversions; this one when it is none.
+  const FLParseTreeNode& Unconverted() const;
 
   FLNodePtr first;
   FLNodePtr second;

@@ -11,12 +11,15 @@ class FLFormulaParser {
   explicit FLFormulaParser(FLFormulaInterface& host) : host_(host) {}
 
   // The tree is null for a formula without statements, and after a failure, which is recorded as a
-  // formula error. No tree is deeper than nesting.h allows.
-  Status Parse(FLFormulaFieldDefinitionBaseInterface& definition, FLNodePtr& tree) const {
-    if (definition.GetSyntax() == FLSyntax::kBasic) {
-      return FLBasicSyntaxFormParser(host_).ParseFormula(definition, tree);
-    }
-    return FLTesseraSyntaxFormParser(host_).ParseFormula(definition, tree);
+  // formula error. No tree is deeper than nesting.h allows. `tokens`, if given, gets all that were read.
+  Status Parse(FLFormulaFieldDefinitionBaseInterface& definition, FLNodePtr& tree,
+               std::vector<FLToken>* tokens = nullptr) const {
+    const auto parseWith = [&](FLFormParser&& parser) {
+      parser.KeepTokensIn(tokens);
+      return parser.ParseFormula(definition, tree);
+    };
+    return definition.GetSyntax() == FLSyntax::kBasic ? parseWith(FLBasicSyntaxFormParser(host_))
+                                                      : parseWith(FLTesseraSyntaxFormParser(host_));
   }
 
  private:

@@ -111,6 +111,15 @@ bool FLIsSameName(std::u16string_view a, std::u16string_view b) {
                     [](char16_t x, char16_t y) { return CKToUpper(x) == CKToUpper(y); });
 }
 
+KStringW FLQuoted(std::u16string_view text) {
+  KStringW literal = u"\"";
+  for (const char16_t character : text) {
+    if (character == u'"') literal += character;
+    literal += character;
+  }
+  return literal += u'"';
+}
+
 bool FLIsNameStart(char16_t character) { return character == u'_' || CKIsAlpha(character); }
 bool FLIsNamePart(char16_t character) { return character == u'_' || CKIsAlnum(character); }
 

@@ -28,6 +28,9 @@ std::optional<bool> FLLookUpTruthValue(std::u16string_view name);
 std::u16string FLVariableKey(std::u16string_view name);
 bool FLIsSameName(std::u16string_view a, std::u16string_view b);
 
+// The text as a string literal of either syntax.
+KStringW FLQuoted(std::u16string_view text);
+
 bool FLIsNameStart(char16_t character);
 bool FLIsNamePart(char16_t character);
 

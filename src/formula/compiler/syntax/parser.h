@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "formula/compiler/syntax/formula_stream.h"
 #include "formula/core/formula_interface.h"
@@ -19,6 +20,9 @@ class FLParser {
  public:
   FLParser(const FLParser&) = delete;
   FLParser& operator=(const FLParser&) = delete;
+
+  // Has each token that is read from now on appended to `tokens`, unless that is null.
+  void KeepTokensIn(std::vector<FLToken>* tokens) { keptTokens_ = tokens; }
 
  protected:
   struct Variable {
@@ -111,6 +115,7 @@ class FLParser {
   FLFormulaFieldDefinitionBaseInterface* definition_ = nullptr;
   FLFormulaStream stream_;
   FLToken token_;
+  std::vector<FLToken>* keptTokens_ = nullptr;
   std::unordered_map<std::u16string, Variable> variables_;  // by FLVariableKey
 };
 

@@ -82,6 +82,7 @@ void FLParser::NextToken() {
   token_.span.start = stream_.position();
   ReadToken();
   token_.span.end = stream_.position();
+  if (keptTokens_) keptTokens_->push_back(token_);
 }
 
 void FLParser::SkipWhiteSpace() {
