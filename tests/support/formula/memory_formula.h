@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "formula/compiler/expert/expert_info.h"
 #include "formula/core/custom_function_info.h"
 #include "formula/core/formula_interface.h"
 #include "formula/core/stored_definition.h"
@@ -131,10 +132,17 @@ class MemoryFormula final : public MemoryDefinition<FLFormulaFieldDefinitionInte
     return alerts_.Contains(&alert);
   }
   void SetReferencedAlerts(const FLReportAlertInterfaceSet& alerts) override { alerts_ = alerts; }
-  void SetFormulaExpertInfo(std::unique_ptr<FLFormulaExpertInfo>&& /*info*/) override {}
+  void SetFormulaExpertInfo(std::unique_ptr<FLFormulaExpertInfo>&& info) override {
+    expertInfo = std::move(info);
+  }
+  void DropReferences() override {
+    MemoryDefinition::DropReferences();
+    expertInfo.reset();
+  }
 
   // The field that the formula formats; having one allows CurrentFieldValue.
   FLFieldDefinitionInterface* currentField = nullptr;
+  std::unique_ptr<FLFormulaExpertInfo> expertInfo;
 
  private:
   FLReportAlertInterfaceSet alerts_;

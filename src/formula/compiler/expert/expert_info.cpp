@@ -31,7 +31,8 @@ bool CanBeEntered(const FLParseTreeNode& argument) {
 }  // namespace
 
 KStringW FLFormulaExpertInfo::GetFormulaText(FLSyntax syntax) const {
-  const KStringW call = function_->GetName() + u" (" + FLFormulaTextOfList(bindings_, syntax) + u")\r\n";
+  const KStringW call =
+      function_->GetName() + u" (" + FLFormulaTextOfList(bindings_, syntax) + u")\r\n";
   return syntax == FLSyntax::kBasic ? u"formula = " + call : call;
 }
 

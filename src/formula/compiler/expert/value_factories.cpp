@@ -40,7 +40,8 @@ FormulaExpertValuePtr FormulaExpertValue::CreateFromNode(const FLParseTreeNode& 
   using enum FLTokenKind;
   switch (node.kind) {
     case kNumberLiteral: return std::make_unique<Number>(node.number());
-    case kWholeNumberLiteral: return std::make_unique<Number>(node.As<std::int32_t>() * kNumberScale);
+    case kWholeNumberLiteral:
+      return std::make_unique<Number>(node.As<std::int32_t>() * kNumberScale);
     case kCurrencyLiteral: return std::make_unique<Currency>(node.number());
     case kBooleanLiteral: return std::make_unique<Boolean>(node.As<bool>());
     case kDateLiteral: return std::make_unique<Date>(node.As<CKDay>());

@@ -28,9 +28,9 @@ FLSourceSpan SpanOfToken(const FLParseTreeNode& leaf, const std::vector<FLToken>
   const auto inSpan = std::partition_point(tokens.begin(), tokens.end(), [&](const FLToken& token) {
     return token.span.start < leaf.span.start;
   });
-  return std::find_if(inSpan, tokens.end(), [&](const FLToken& token) {
-           return token.kind == leaf.kind;
-         })->span;
+  return std::find_if(inSpan, tokens.end(),
+                      [&](const FLToken& token) { return token.kind == leaf.kind; })
+      ->span;
 }
 
 }  // namespace
@@ -91,7 +91,8 @@ Status FLRenamer::RenameInFormula(Definition& definition) const {
   const Status status = parser_.Parse(definition, parsed.tree, &parsed.tokens);
   if (status != kOk) return status;
 
-  const KStringW text = Splice(definition.GetFormulaText(), FindNames(definition, parsed), newText_);
+  const KStringW text =
+      Splice(definition.GetFormulaText(), FindNames(definition, parsed), newText_);
   if (definition.SetFormulaText(text, definition.GetSyntax())) return kOk;
   return FLSetFormulaError(CKError::kFailure, &definition, 0, 0);
 }
@@ -99,7 +100,8 @@ Status FLRenamer::RenameInFormula(Definition& definition) const {
 std::vector<FLSourceSpan> FLRenamer::FindArguments(const ParsedText& text,
                                                    std::span<const FLFunctionId> functions) const {
   const auto passesOldName = [&](const FLParseTreeNode& call) {
-    return std::find(functions.begin(), functions.end(), call.first->callee().id) != functions.end() &&
+    return std::find(functions.begin(), functions.end(), call.first->callee().id) !=
+               functions.end() &&
            call.second && call.second->kind == FLTokenKind::kStringLiteral &&
            CKEqualNoCase(call.second->text, oldName_);
   };

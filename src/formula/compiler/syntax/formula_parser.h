@@ -11,7 +11,8 @@ class FLFormulaParser {
   explicit FLFormulaParser(FLFormulaInterface& host) : host_(host) {}
 
   // The tree is null for a formula without statements, and after a failure, which is recorded as a
-  // formula error. No tree is deeper than nesting.h allows. `tokens`, if given, gets all that were read.
+  // formula error. No tree is deeper than nesting.h allows. `tokens`, if given, gets all that were
+  // read.
   Status Parse(FLFormulaFieldDefinitionBaseInterface& definition, FLNodePtr& tree,
                std::vector<FLToken>* tokens = nullptr) const {
     const auto parseWith = [&](FLFormParser&& parser) {
