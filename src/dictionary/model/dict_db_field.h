@@ -45,6 +45,16 @@ class DictDBField : public DictField {
   // Also flags the physical field, so that its table is saved with the selection.
   void SetSelected(bool selected) override;
 
+  bool OpenForReading() override;
+  bool CloseAfterReading() override;
+  bool ReadValue(MutableByteSpan buffer, ReadFlags& flags) override;
+  bool SelectForReading(std::vector<PhysicalTable*>& tables) override;
+  bool SelectAsKey(std::vector<PhysicalTable*>& tables) override;
+  bool ReadRowValue(MutableByteSpan buffer, std::size_t& length) override;
+  bool ReadKeyValue(MutableByteSpan buffer, std::size_t& length) override;
+  // The value where it stands in the table's row; empty when it is null.
+  bool GetRowValuePointer(MutableByteSpan& value);
+
   bool LoadFromRecord(const FieldRow& row) override;
   bool LoadFromStream(TLVDescriptor& stream) override;
   bool SaveToStream(TLVDescriptor& stream) const override;

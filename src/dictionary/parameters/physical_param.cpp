@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dictionary/parameters/param_description.h"
 #include "dictionary/physical/physical_dictionary.h"
 #include "dictionary/physical/physical_sql_table.h"
 #include "dictionary/storage/dictionary_stream.h"
@@ -76,6 +77,25 @@ bool PhysicalParam::SaveToStream(TLVDescriptor& stream) const {
   out.I32(GetID()).I16(valueType_).U16(GetValueLength()).I32(precision_).U16(scale_);
   out.WideText(name_, kNameUnits).Bytes(value_).Zeros(kRecordValueSize - value_.size());
   return WriteRecord(stream, StreamTag::kParameter, out.bytes());
+}
+
+ParamDescription PhysicalParam::MakeValueRecord() const {
+  ParamDescription description({static_cast<SqlType>(valueType_), precision_, scale_}, name_);
+  if (!value_.empty()) description.AddValue({value_});
+  return description;
+}
+
+bool PhysicalParam::LoadFromDescription(const ParamDescription& description) {
+  const ParamValueList& values = description.GetValues();
+  ParamBytes value = values.empty() ? ParamBytes() : values.front().first;
+  if (value.size() > UINT16_MAX) return false;
+
+  SetName(description.GetName());
+  valueType_ = static_cast<std::int16_t>(description.GetType().sqlType);
+  precision_ = description.GetType().precision;
+  scale_ = description.GetType().scale;
+  value_ = std::move(value);
+  return true;
 }
 
 }  // namespace tsdb

@@ -13,6 +13,7 @@
 
 namespace tsdb {
 
+class ParamDescription;
 class PhysicalSQLTable;
 class TLVDescriptor;
 struct ParamRow;
@@ -48,6 +49,10 @@ class PhysicalParam : public CKObjectWithID {
   // Both copy GetValueLength bytes, and fail when the span has fewer.
   [[nodiscard]] bool SetValue(ByteSpan bytes);
   [[nodiscard]] bool CopyValue(MutableByteSpan buffer) const;
+
+  ParamDescription MakeValueRecord() const;
+  // Takes the first value; fails when that has more than 65535 bytes.
+  [[nodiscard]] bool LoadFromDescription(const ParamDescription& description);
 
   // Each fails for a name or value that its stored form has no room for; a load changes nothing
   // then.

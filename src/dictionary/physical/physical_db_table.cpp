@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "dictionary/physical/physical_dictionary.h"
 #include "dictionary/storage/dictionary_stream.h"
+#include "foundation/files/file_system.h"
+#include "foundation/messages/dictionary_messages.h"
 
 namespace tsdb {
 namespace {
@@ -62,6 +65,37 @@ bool PhysicalDBTable::LoadDataLocation(TLVDescriptor& stream, LocationInfo& loca
 bool PhysicalDBTable::SaveDataLocation(TLVDescriptor& stream, const LocationInfo& location) {
   return WriteText(stream, StreamTag::kAbsoluteLocation, location.GetFullPath()) &&
          WriteText(stream, StreamTag::kRelativeLocation, location.GetRelativeLocation());
+}
+
+Status PhysicalDBTable::Open(std::int32_t mode) {
+  for (const auto& path : {IsDirKind() ? std::nullopt : FindRelativeFile(), {GetFullPath()}}) {
+    if (open_ || !path) continue;
+    if (const Status status = OpenFileHook(*path, mode, open_); status != kOk) return status;
+  }
+  return open_ ? kOk : DictionaryError::kTableNotOpened;
+}
+
+Status PhysicalDBTable::OpenAlternate(std::int32_t mode, std::int32_t option) {
+  if (open_) return kOk;
+  const auto relative = FindRelativeFile();
+  if (relative && OpenAlternateHook(*relative, mode, option) == kOk) return kOk;
+  return OpenAlternateHook(GetFullPath(), mode, option);
+}
+
+Status PhysicalDBTable::Close() {
+  const Status status = RequireOpen();
+  open_ = false;
+  return status;
+}
+
+Status PhysicalDBTable::PrepareRows(bool hasRecord) {
+  if (open_) SetRowsNull(!hasRecord);
+  return RequireOpen();
+}
+
+std::optional<KStringW> PhysicalDBTable::FindRelativeFile() const {
+  auto path = GetLocation().GetResolvedPath(GetPhysicalDictionary().GetDictionaryFolder());
+  return path && CKFileExists(*path) ? path : std::nullopt;
 }
 
 }  // namespace tsdb

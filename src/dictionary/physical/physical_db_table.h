@@ -45,7 +45,28 @@ class PhysicalDBTable : public PhysicalTable {
   const KStringW& GetPassword() const { return password_; }
   void SetPassword(std::u16string_view password) { password_ = password; }
 
+  // Each tries the place that the relative location names, if a file is there, then the full path.
+  Status Open(std::int32_t mode = 0) override;
+  Status OpenAlternate(std::int32_t mode, std::int32_t option) override;
+  // These fail with kFailure unless the table is open.
+  Status Close() override;
+  Status StartReading(const DriverTableDescriptor&, const DriverIndexDescriptor&) override {
+    return RequireOpen();
+  }
+  Status StopReading() override { return RequireOpen(); }
+  Status PrepareRows(bool hasRecord) override;
+
  protected:
+  // Where a database library would be attached.
+  virtual Status OpenFileHook(std::u16string_view /*path*/, std::int32_t /*mode*/, bool& opened) {
+    opened = false;
+    return kOk;
+  }
+  virtual Status OpenAlternateHook(std::u16string_view /*path*/, std::int32_t /*mode*/,
+                                   std::int32_t /*option*/) {
+    return kOk;
+  }
+
   void AdaptToDriver(PhysicalField& field) const override;
 
   FileAccess GetAccess() const { return {kindCode_, GetDriverDllName(), session_}; }
@@ -57,6 +78,10 @@ class PhysicalDBTable : public PhysicalTable {
   static bool SaveDataLocation(TLVDescriptor& stream, const LocationInfo& location);
 
  private:
+  Status RequireOpen() const { return open_ ? kOk : CKError::kFailure; }
+  std::optional<KStringW> FindRelativeFile() const;
+
+  bool open_ = false;
   std::int32_t kindCode_ = 0;
   std::optional<PhysicalSessionInfo> session_;
   KStringW password_;

@@ -6,6 +6,7 @@
 
 #include "dictionary/model/object_id.h"
 #include "dictionary/physical/driver_field_record.h"
+#include "dictionary/physical/driver_row.h"
 #include "foundation/objects/dependents.h"
 #include "foundation/text/kstring.h"
 #include "tsdb/value_types.h"
@@ -76,6 +77,28 @@ class PhysicalField : public CKObjectWithID {
   void DescribeToDriver(DriverFieldRecord& record) const;
   static void ClearDriverRecord(DriverFieldRecord& record);
 
+  // The field's places in its table's row and key row, which the table gives out.
+  RowPlace& RowPlacement() { return inRow_; }
+  RowPlace& KeyPlacement() { return inKey_; }
+  bool IsSelected() const { return inRow_.chosen; }
+  bool IsKey() const { return inKey_.chosen; }
+  std::uint16_t GetRowNumber() const { return inRow_.number; }
+  std::uint16_t GetRowOffset() const { return inRow_.offset; }
+  std::uint16_t GetKeyNumber() const { return inKey_.number; }
+  std::uint16_t GetKeyOffset() const { return inKey_.offset; }
+  void Deselect() { inRow_ = {}; }
+  void ClearKeyFlag() { inKey_ = {}; }
+
+  // The value in those rows, as DriverRow gives it. A field without a place there reads nothing.
+  Status ReadValue(MutableByteSpan buffer, std::size_t& count);
+  Status ReadKeyValue(MutableByteSpan buffer, std::size_t& count);
+  Status GetValuePointer(MutableByteSpan& value);
+
+  // Reading this field alone, value by value.
+  Status OpenForDriver();
+  Status DriverCall(MutableByteSpan value, bool& isNull, bool& isFirst);
+  void CloseForDriver();
+
   void LoadFromRecord(const PhysicalFieldRow& row);
   [[nodiscard]] bool LoadFromStream(TLVDescriptor& stream);
   [[nodiscard]] bool SaveToStream(TLVDescriptor& stream) const;
@@ -86,6 +109,8 @@ class PhysicalField : public CKObjectWithID {
   KStringW helpText_;
   std::uint32_t useCount_ = 0;
   bool flag_ = false;
+  RowPlace inRow_;
+  RowPlace inKey_;
 };
 
 }  // namespace tsdb

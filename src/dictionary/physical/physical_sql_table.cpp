@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/model/kestrel_dictionary.h"
+#include "dictionary/parameters/param_description.h"
 #include "dictionary/physical/brackets.h"
 #include "dictionary/physical/physical_dictionary.h"
 #include "dictionary/storage/dictionary_stream.h"
@@ -126,6 +127,21 @@ PhysicalParam& PhysicalSQLTable::AddParam(std::unique_ptr<PhysicalParam> param) 
   PhysicalParam& added = params_.Insert(std::move(param));
   ++declaredParamCount_;
   return added;
+}
+
+ParamDescriptionList PhysicalSQLTable::GetParamValues() const {
+  ParamDescriptionList descriptions;
+  for (const auto& param : GetParamList()) descriptions.Append(param->MakeValueRecord());
+  return descriptions;
+}
+
+Status PhysicalSQLTable::LoadParams(const ParamDescriptionList& descriptions) {
+  for (const ParamDescription& description : descriptions) {
+    auto param = std::make_unique<PhysicalParam>(*this, IdForNewMember());
+    if (!param->LoadFromDescription(description)) return CKError::kOutOfMemory;
+    AddParam(std::move(param));
+  }
+  return kOk;
 }
 
 bool PhysicalSQLTable::LoadKindColumns(const PhysicalTableRow& row) {

@@ -14,6 +14,8 @@
 
 namespace tsdb {
 
+class ParamDescriptionList;
+
 // How definitions from before the dictionaries identified a server.
 struct LegacyServer {
   std::int32_t serverId = kNoTableNumber;
@@ -69,6 +71,14 @@ class PhysicalSQLTable : public PhysicalTable {
     return params_.IndexOf(param);
   }
   PhysicalParam& AddParam(std::unique_ptr<PhysicalParam> param);
+  ParamDescriptionList GetParamValues() const;
+  // Adds a parameter for each description; kOutOfMemory at one whose value is too long to keep.
+  Status LoadParams(const ParamDescriptionList& descriptions);
+
+  // A server's table has no file to open.
+  Status Open(std::int32_t /*mode*/ = 0) override { return kOk; }
+  Status OpenAlternate(std::int32_t /*mode*/, std::int32_t /*option*/) override { return kOk; }
+  Status Close() override { return kOk; }
 
  private:
   bool LoadKindColumns(const PhysicalTableRow& row) override;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dictionary/model/location_info.h"
+#include "dictionary/physical/driver_descriptors.h"
 #include "dictionary/physical/indexed_list.h"
 #include "dictionary/physical/physical_field.h"
 #include "dictionary/physical/physical_index.h"
@@ -136,6 +137,54 @@ class PhysicalTable : public CKObjectWithID {
   PhysicalIndex& InsertIndex(std::unique_ptr<PhysicalIndex> index, std::size_t position);
   std::unique_ptr<PhysicalIndex> RemoveIndex(const PhysicalIndex& index);
 
+  // Descriptors for and from a database library. An entry with a key position that the table
+  // lacks is kFailure.
+  DriverTableDescriptor BuildFieldDescriptors() const;
+  DriverIndexDescriptor BuildIndexDescriptors() const;
+  void SetFieldsFromDescriptors(std::span<const DriverFieldEntry> entries);
+  Status SetIndexesFromDescriptors(std::span<const DriverIndexEntry> entries);
+  void InitAliasFromDescriptor(const DriverTableHeader& descriptor);
+
+  // The row of selected fields that such a library fills; see DriverRow.
+  void SelectField(PhysicalField& field) { row_.Choose(field.RowPlacement()); }
+  Status LayOutSelectedFields();
+  Status ReadRowValue(const RowPlace& place, std::size_t length, MutableByteSpan buffer,
+                      std::size_t& count) {
+    return row_.Read(place, length, buffer, count);
+  }
+  Status GetRowValuePointer(const RowPlace& place, std::size_t length, MutableByteSpan& value) {
+    return row_.Locate(place, length, value);
+  }
+  std::uint16_t ClearRow() { return row_.Zero(); }
+  // Also clears the key selection.
+  void ClearSelection();
+
+  // The same for the key fields, in their native lengths.
+  void SelectKeyField(PhysicalField& field) { keyRow_.Choose(field.KeyPlacement()); }
+  Status LayOutKeyFields();
+  Status ReadKeyValue(const RowPlace& place, std::size_t length, MutableByteSpan buffer,
+                      std::size_t& count) {
+    return keyRow_.Read(place, length, buffer, count);
+  }
+  std::uint16_t ClearKeyRow() { return keyRow_.Zero(); }
+  void ClearKeySelection();
+
+  // Reading through such a library. The driver attaches none, since the host's query engine reads
+  // the records: a file table does not open, and an SQL table opens but reads nothing.
+  virtual Status Open(std::int32_t mode = 0) = 0;
+  virtual Status OpenAlternate(std::int32_t mode, std::int32_t option) = 0;
+  virtual Status Close() = 0;
+  virtual Status StartReading(const DriverTableDescriptor& /*fields*/,
+                              const DriverIndexDescriptor& /*indexes*/) {
+    return CKError::kNotSupported;
+  }
+  virtual Status StopReading() { return CKError::kNotSupported; }
+  // Readies both rows for a record; where there is none, every value in them is null.
+  virtual Status PrepareRows(bool /*hasRecord*/) { return CKError::kNotSupported; }
+  virtual Status BrowseValue(MutableByteSpan /*value*/, bool& /*isNull*/, bool& /*isFirst*/) {
+    return CKError::kNotSupported;
+  }
+
   // Fill a new table, before it joins the physical dictionary. An SQL table needs psv open.
   [[nodiscard]] bool LoadFromRecord(const PhysicalTableRow& row);
   [[nodiscard]] bool LoadFromStream(TLVDescriptor& stream);
@@ -155,6 +204,12 @@ class PhysicalTable : public CKObjectWithID {
 
   // Corrects a field from the dictionary's tables for the ways of the table's driver library.
   virtual void AdaptToDriver(PhysicalField& field) const = 0;
+
+  void SetRowsNull(bool isNull);
+  // The members of a table whose id is still to be read wait for theirs too.
+  ObjectId IdForNewMember() const {
+    return GetID() == kPendingObjectId ? kPendingObjectId : kNewObjectId;
+  }
 
   bool DriverIs(std::u16string_view dllName) const;
   LocationInfo& location() { return location_; }
@@ -177,6 +232,8 @@ class PhysicalTable : public CKObjectWithID {
   std::size_t declaredFieldCount_ = 0;
   std::size_t declaredIndexCount_ = 0;
   std::uint32_t loadCount_ = 0;
+  DriverRow row_;
+  DriverRow keyRow_;
 };
 
 // Pairs EnsureLoaded with ReleaseLoad.
