@@ -8,6 +8,7 @@
 #include "dictionary/formulas/formula_adapter.h"
 #include "dictionary/model/dict_view.h"
 #include "dictionary/model/phys_view_field_manager.h"
+#include "dictionary/physical/physical_table.h"
 #include "dictionary/storage/table_rows.h"
 #include "foundation/bytes/byte_reader.h"
 #include "foundation/bytes/byte_writer.h"
@@ -72,6 +73,10 @@ void DictFormulaField::Update(CKObjectWithDependencies& sender, UpdateHint hint,
   sender.RemoveDependent(*this);
   referencedFields_.Remove(sender);
   adapter_->ClearByteCode();
+}
+
+bool DictFormulaField::SelectAsKey(std::vector<PhysicalTable*>& tables) {
+  return tables.size() == 1 && tables.front()->LayOutSelectedFields() == kOk;
 }
 
 bool DictFormulaField::ReadValue(MutableByteSpan buffer, ReadFlags& flags) {

@@ -62,6 +62,8 @@ class DictFormulaField final : public DictField {
 
   bool CloseAfterReading() override { return true; }
   bool SelectForReading(std::vector<PhysicalTable*>& /*tables*/) override { return true; }
+  // Only when the key is drawn from one table, whose row is then laid out.
+  bool SelectAsKey(std::vector<PhysicalTable*>& tables) override;
   // Each evaluates the formula, and copies as much of the result as fits.
   bool ReadValue(MutableByteSpan buffer, ReadFlags& flags) override;
   bool ReadRowValue(MutableByteSpan buffer, std::size_t& length) override;
