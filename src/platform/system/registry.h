@@ -7,11 +7,13 @@
 
 using HKEY = struct OpaqueKey*;
 
+#define HKEY_CLASSES_ROOT (reinterpret_cast<HKEY>(intptr_t{INT32_MIN}))
 #define HKEY_CURRENT_USER (reinterpret_cast<HKEY>(intptr_t{INT32_MIN + 1}))
 #define HKEY_LOCAL_MACHINE (reinterpret_cast<HKEY>(intptr_t{INT32_MIN + 2}))
 
 inline constexpr DWORD KEY_READ = 0x20019;
 inline constexpr DWORD KEY_WRITE = 0x20006;
+inline constexpr DWORD KEY_ALL_ACCESS = 0xF003F;
 
 inline constexpr DWORD REG_SZ = 1;
 inline constexpr DWORD REG_EXPAND_SZ = 2;
@@ -30,6 +32,11 @@ PLATFORM_API LONG WINAPI RegCreateKeyExW(HKEY parent, const char16_t* path, DWOR
                                          void* security, HKEY* key, DWORD* disposition);
 PLATFORM_API LONG WINAPI RegCloseKey(HKEY key);
 
+// The name of a subkey, in no particular order or case; ERROR_NO_MORE_ITEMS past the last.
+PLATFORM_API LONG WINAPI RegEnumKeyW(HKEY key, DWORD index, char16_t* name, DWORD capacity);
+// Deletes a key and its values. One that has subkeys is refused.
+PLATFORM_API LONG WINAPI RegDeleteKeyW(HKEY parent, const char16_t* path);
+
 // `*size` is the room in `data`, and afterwards the value's size, in bytes. A null `data` asks for
 // the size alone; too little room is ERROR_MORE_DATA. A text need not be terminated.
 PLATFORM_API LONG WINAPI RegQueryValueExW(HKEY key, const char16_t* name, DWORD* reserved,
@@ -44,6 +51,7 @@ namespace tsdb {
 class RegistryKey {
  public:
   static RegistryKey OpenForReading(HKEY parent, const char16_t* path);
+  static RegistryKey OpenWithAllAccess(HKEY parent, const char16_t* path);
   static RegistryKey Create(HKEY parent, const char16_t* path);
 
   RegistryKey(const RegistryKey&) = delete;
@@ -55,6 +63,7 @@ class RegistryKey {
 
  private:
   explicit RegistryKey(HKEY key) : key_(key) {}
+  static RegistryKey Open(HKEY parent, const char16_t* path, DWORD access);
 
   HKEY key_;
 };

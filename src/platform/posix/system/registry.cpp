@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/posix/system/paths.h"
 #include "platform/posix/system/settings_files.h"
@@ -27,12 +29,13 @@ constexpr DWORD kSetValueRight = 2;
 constexpr DWORD kCreatedNewKey = 1;
 constexpr DWORD kOpenedExistingKey = 2;
 
-bool IsPredefined(HKEY key) { return key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE; }
+bool IsPredefined(HKEY key) { return key == HKEY_CLASSES_ROOT || key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE; }
 
 std::string FolderOf(HKEY key) {
   if (!IsPredefined(key)) return key->folder;
-  return NativePath(SystemRoot().view()) +
-         (key == HKEY_CURRENT_USER ? "/registry/user" : "/registry/machine");
+  const std::string root = NativePath(SystemRoot().view()) + "/registry/";
+  if (key == HKEY_CLASSES_ROOT) return root + "machine/software/classes";
+  return root + (key == HKEY_CURRENT_USER ? "user" : "machine");
 }
 
 // In lower case, and unable to leave its folder or to pass for a value.
@@ -47,6 +50,20 @@ std::string FileNameFor(std::u16string_view name) {
     }
   }
   return ToUtf8(escaped);
+}
+
+std::vector<std::u16string> SubkeyNames(const std::string& folder) {
+  std::vector<std::u16string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    std::string name = entry->path().filename();
+    if (name.starts_with('=')) continue;
+    for (size_t at = 0; (at = name.find('%', at)) != name.npos; ++at) {
+      name.replace(at, 3, 1, static_cast<char>(std::strtol(name.substr(at + 1, 2).c_str(), nullptr, 16)));
+    }
+    names.push_back(FromUtf8(name));
+  }
+  return names;
 }
 
 std::string SubkeyFolder(HKEY parent, std::u16string_view path) {
@@ -99,6 +116,26 @@ LONG RegCloseKey(HKEY key) {
   if (!key) return ERROR_INVALID_HANDLE;
   if (!IsPredefined(key)) delete key;
   return ERROR_SUCCESS;
+}
+
+LONG RegEnumKeyW(HKEY key, DWORD index, char16_t* name, DWORD capacity) {
+  return OnKey(key, [&] {
+    const std::vector<std::u16string> names = SubkeyNames(FolderOf(key));
+    if (index >= names.size()) return ERROR_NO_MORE_ITEMS;
+    if (names[index].size() >= capacity) return ERROR_MORE_DATA;
+    name[names[index].copy(name, capacity)] = 0;
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegDeleteKeyW(HKEY parent, const char16_t* path) {
+  return OnKey(parent, [&] {
+    const std::string folder = SubkeyFolder(parent, TextArgument(path));
+    if (access(folder.c_str(), F_OK) != 0) return ERROR_FILE_NOT_FOUND;
+    std::error_code error;
+    const bool deleted = SubkeyNames(folder).empty() && std::filesystem::remove_all(folder, error) && !error;
+    return deleted ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+  });
 }
 
 LONG RegQueryValueExW(HKEY key, const char16_t* name, DWORD*, DWORD* type, void* data,
