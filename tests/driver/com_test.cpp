@@ -43,7 +43,8 @@ TEST(VariantArguments, DatesBecomeDayNumbersAndBack) {
 
 TEST(ComServices, AnErrorReachesTheThreadAndABlockGivesUpItsText) {
   const std::uint8_t bytes[] = {'N', 0, 'o', 0};
-  EXPECT_EQ(SetComErrorInfo(kId, 3, GlobalTextToString(NewGlobalBlock(bytes))), MakeHResult(0x80040203));
+  EXPECT_EQ(SetComErrorInfo(kId, 3, GlobalTextToString(NewGlobalBlock(bytes))),
+            MakeHResult(0x80040203));
   ComPtr<IErrorInfo> info;
   ASSERT_EQ(GetErrorInfo(0, info.Receive()), S_OK);
   Bstr description;
@@ -54,7 +55,9 @@ TEST(ComServices, AnErrorReachesTheThreadAndABlockGivesUpItsText) {
 struct Notifier : ComObject<IConnectionPointContainer, IConnectionPoint> {
   HRESULT WINAPI EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
   HRESULT WINAPI GetConnectionInterface(IID*) override { return E_NOTIMPL; }
-  HRESULT WINAPI GetConnectionPointContainer(IConnectionPointContainer**) override { return E_NOTIMPL; }
+  HRESULT WINAPI GetConnectionPointContainer(IConnectionPointContainer**) override {
+    return E_NOTIMPL;
+  }
   HRESULT WINAPI FindConnectionPoint(const IID& iid, IConnectionPoint** point) override {
     return iid == IID_IPropertyNotifySink ? ComPtr(this).CopyTo(point) : E_FAIL;
   }
@@ -81,8 +84,9 @@ TEST(Registration, AClassWithA16BitServerKeepsItsKeyAndNames) {
   const auto exists = [](const KStringW& path) {
     return static_cast<bool>(RegistryKey::OpenForReading(HKEY_CLASSES_ROOT, path.c_str()));
   };
-  for (const KStringW& path : {key + u"\\InprocServer", key + u"\\InprocServer32\\a/b%",
-                               KStringW(u"Shop.Till\\CLSID"), KStringW(u"Shop.Till.1"), library + u"\\1.0"}) {
+  for (const KStringW& path :
+       {key + u"\\InprocServer", key + u"\\InprocServer32\\a/b%", KStringW(u"Shop.Till\\CLSID"),
+        KStringW(u"Shop.Till.1"), library + u"\\1.0"}) {
     const RegistryKey made = RegistryKey::Create(HKEY_CLASSES_ROOT, path.c_str());
     ASSERT_EQ(RegSetValueExW(made.get(), u"v", 0, REG_SZ, u"x", 4), ERROR_SUCCESS);
   }

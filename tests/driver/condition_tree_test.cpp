@@ -67,7 +67,8 @@ TEST(SqlStatement, PrintsItsClausesUnlessItHasAWholeText) {
   EXPECT_EQ(statement.BuildText(text, false), 12);
   statement.Clause(SqlClause::kSelect) = u"a";
   EXPECT_TRUE(statement.BuildText(text, false) == kDbOk && text == u" SELECT a WHERE  b = 1");
-  EXPECT_TRUE(statement.BuildText(text, true) == kDbOk && text == u"\r\n SELECT a\r\n WHERE  b = 1");
+  EXPECT_TRUE(statement.BuildText(text, true) == kDbOk &&
+              text == u"\r\n SELECT a\r\n WHERE  b = 1");
   statement.wholeText = u"CALL p";
   EXPECT_TRUE(statement.BuildText(text, true) == kDbOk && text == u"\r\nCALL p");
 }

@@ -6,6 +6,7 @@
 namespace tsdb {
 
 class PhysicalField;
+class ServiceObject;
 struct PhysicalFieldInfo;
 
 // A field that stands for one column of a database, and takes its type and length from it.
@@ -58,6 +59,9 @@ class DictDBField : public DictField {
   bool LoadFromRecord(const FieldRow& row) override;
   bool LoadFromStream(TLVDescriptor& stream) override;
   bool SaveToStream(TLVDescriptor& stream) const override;
+  // For a field of a bound table, and for one of an unbound table.
+  [[nodiscard]] bool LoadFromService(const ServiceObject& field);
+  [[nodiscard]] bool LoadDefaultFromService(const ServiceObject& field);
 
  private:
   // Holds one use of `physicalField` in place of the one before. False when it is null.

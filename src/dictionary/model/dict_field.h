@@ -118,6 +118,7 @@ class DictField : public FieldInTable {
   // Null unless the field has a table that belongs to a view.
   KestrelDictionary* GetDictionary() const;
   const DictHelp& GetOwnHelp() const { return help_; }
+  void SetUserType(std::int16_t userType) { userType_ = userType; }
   // Takes the columns that both kinds of field have.
   void LoadCommonColumns(const FieldRow& row);
 

@@ -12,6 +12,7 @@
 namespace tsdb {
 
 class DictView;
+class ServiceObject;
 struct FileReferenceRow;
 
 // A name and a help text for a file, whose content is no concern of the dictionary.
@@ -51,6 +52,8 @@ class DictQuery final : public DictFileReference {
 class DictGraphic final : public DictFileReference {
  public:
   using DictFileReference::DictFileReference;
+
+  [[nodiscard]] bool LoadFromService(const ServiceObject& graphic);
 };
 
 }  // namespace tsdb

@@ -13,6 +13,7 @@
 #include "dictionary/model/object_id.h"
 #include "dictionary/model/scoped_open.h"
 #include "dictionary/model/table_in_dictionary.h"
+#include "dictionary/service/service_object.h"
 
 namespace tsdb {
 
@@ -84,6 +85,8 @@ class DictTable : public TableInDictionary {
   void SetModified();
 
   void LoadFromRecord(const TableRow& row);
+  [[nodiscard]] bool LoadFromService(const ServiceObject& table);
+  [[nodiscard]] bool LoadDefaultFromService(const ServiceObject& table);
   [[nodiscard]] bool LoadFromStream(TLVDescriptor& stream);
   // A table that does not open is written without fields.
   [[nodiscard]] bool SaveToStream(TLVDescriptor& stream);
@@ -94,6 +97,7 @@ class DictTable : public TableInDictionary {
   bool IsLoaded() const;
   bool Load();
   bool LoadFields();
+  bool LoadFieldsFromService();
   void CreateFieldsFromPhysicalTable(const PhysicalTable& physicalTable);
   bool LoadFieldFromStream(TLVDescriptor& stream);
   bool SkipOptionalBlock(TLVDescriptor& stream) const;
@@ -105,6 +109,7 @@ class DictTable : public TableInDictionary {
   DictView* view_;
   PhysicalTable* physicalTable_ = nullptr;
   MemberList<DictField> fields_;
+  ServiceObject serviceObject_;  // from which the fields are read, on that route
   std::size_t expectedFieldCount_ = 0;
   std::size_t openCount_ = 0;
   bool loading_ = false;

@@ -9,6 +9,7 @@
 #include "dictionary/model/dict_help.h"
 #include "dictionary/model/object_id.h"
 #include "dictionary/model/scoped_open.h"
+#include "dictionary/service/service_object.h"
 #include "foundation/messages/status.h"
 #include "foundation/objects/dependents.h"
 
@@ -139,6 +140,7 @@ class DictTableLink final : public CKObjectWithID {
   bool HasSelection();
 
   void LoadFromRecord(const LinkRow& row);
+  [[nodiscard]] bool LoadFromService(const ServiceObject& link);
   // When the default view lacks either table, the link is read and left without both.
   [[nodiscard]] bool LoadFromStream(TLVDescriptor& stream);
   // Fails for more than ten from-fields or to-indexes, but not for a link that does not open.
@@ -149,6 +151,8 @@ class DictTableLink final : public CKObjectWithID {
   bool LoadLists();
   bool LoadFromFields(FieldList& fields) const;
   bool LoadToIndexes(IndexList& indexes) const;
+  bool LoadFromFieldsFromService(FieldList& fields) const;
+  bool LoadToIndexesFromService(IndexList& indexes) const;
 
   DictView& view_;
   DictTable* fromTable_ = nullptr;
@@ -157,6 +161,7 @@ class DictTableLink final : public CKObjectWithID {
   IndexList toIndexes_;
   LinkOptions options_;
   DictHelp help_;
+  ServiceObject serviceObject_;  // from which the lists are read, on that route
   std::size_t openCount_ = 0;
 
   // The stored rows of each list that are still to be read.

@@ -94,10 +94,14 @@ bool DictTableLink::LoadLists() {
   const ScopedOpen toOpen(*toTable_);
   if (!toOpen) return false;
 
-  const ScopedFieldTables tablesOpen(view_.GetDictionary().GetTables());
   FieldList fields = fromFields_;
   IndexList indexes = toIndexes_;
-  if (!tablesOpen || !LoadFromFields(fields) || !LoadToIndexes(indexes)) return false;
+  if (view_.GetDictionary().GetMetadataService()) {
+    if (!LoadFromFieldsFromService(fields) || !LoadToIndexesFromService(indexes)) return false;
+  } else {
+    const ScopedFieldTables tablesOpen(view_.GetDictionary().GetTables());
+    if (!tablesOpen || !LoadFromFields(fields) || !LoadToIndexes(indexes)) return false;
+  }
 
   fromFields_ = std::move(fields);
   toIndexes_ = std::move(indexes);

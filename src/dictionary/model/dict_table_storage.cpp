@@ -69,7 +69,7 @@ bool DictTable::Load() {
   if (physicalTable_ && expectedFieldCount_ == 0) {
     // A bound table that lists no fields shows all those of its physical table.
     CreateFieldsFromPhysicalTable(*physicalTable_);
-  } else if (!LoadFields()) {
+  } else if (!(GetDictionary()->GetMetadataService() ? LoadFieldsFromService() : LoadFields())) {
     return false;
   }
   load.Complete();

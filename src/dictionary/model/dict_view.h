@@ -109,6 +109,8 @@ class DictView final : public CKObjectWithID {
   // Reads the view's members from the member tables, which must be open. After a failure the view
   // is only fit to be deleted.
   [[nodiscard]] bool LoadFromRecord(const ViewRow& row);
+  [[nodiscard]] bool LoadFromService(const ServiceObject& view);
+  [[nodiscard]] bool LoadDefaultFromService(const ServiceObject& view);
   [[nodiscard]] bool LoadFromStream(TLVDescriptor& stream);
   [[nodiscard]] bool SaveToStream(TLVDescriptor& stream);
 

@@ -12,6 +12,8 @@
 #include "dictionary/model/member_list.h"
 #include "dictionary/model/object_id.h"
 #include "foundation/text/kstring.h"
+#include "platform/com/com_ptr.h"
+#include "tsdb/peers/metadata_service.h"
 
 namespace tsdb {
 
@@ -47,6 +49,8 @@ class KestrelDictionary {
   // Each fills a new dictionary. After a failure it is only fit to be deleted.
   [[nodiscard]] bool OpenFromFile(std::u16string_view path);
   [[nodiscard]] bool LoadFromStream(TLVDescriptor& stream, std::u16string_view path);
+  [[nodiscard]] bool OpenFromService(std::u16string_view connectionString, std::u16string_view path,
+                                     std::u16string_view viewName);
 
   [[nodiscard]] bool SaveToStream(TLVDescriptor& stream);
 
@@ -90,7 +94,8 @@ class KestrelDictionary {
   void SetLocation(const LocationInfo& location) { location_ = location; }
   const KStringW& GetFolder() const { return location_.GetAbsoluteLocation(); }
 
-  // Only a dictionary that came from the metadata service has one.
+  // Only a dictionary that came from the metadata service has these.
+  metadata::IService* GetMetadataService() const { return service_.get(); }
   const std::optional<KStringW>& GetConnectionString() const { return connectionString_; }
   void SetConnectionString(std::u16string_view text) { connectionString_ = KStringW(text); }
 
@@ -114,6 +119,7 @@ class KestrelDictionary {
  private:
   friend class DictionaryRef;
 
+  bool LoadFromService(std::u16string_view viewName);
   bool LoadFromTables();
   bool LoadHeader(const HeaderRow& header);
   bool LoadViewRecords(std::size_t namedViewCount);
@@ -122,6 +128,7 @@ class KestrelDictionary {
   bool AcceptVersion(std::u16string_view path) const;
 
   // Declared so that whatever is pointed at outlives what points at it.
+  ComPtr<metadata::IService> service_;
   std::unique_ptr<MemberFiles> files_;
   std::unique_ptr<DictionaryTables> tables_;
   std::unique_ptr<PhysicalDictionary> physicalDictionary_;

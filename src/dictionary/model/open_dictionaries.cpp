@@ -18,6 +18,17 @@ void ChooseModeByExtension(KestrelDictionary& dictionary, std::u16string_view pa
   if (IsNotDctFile(CKSplitPath(path).extension)) dictionary.SetLegacy(false);
 }
 
+// `text` is the dictionary's path, a line feed and the name of a view.
+bool LoadThroughService(KestrelDictionary& dictionary, std::u16string_view text,
+                        std::u16string_view connectionString) {
+  const std::size_t lineFeed = text.find(u'\n');
+  if (lineFeed == text.npos) return false;
+  ChooseModeByExtension(dictionary, text);
+  dictionary.SetConnectionString(connectionString);
+  return dictionary.OpenFromService(connectionString, text.substr(0, lineFeed),
+                                    text.substr(lineFeed + 1));
+}
+
 // A new dictionary that `load` has filled, or none.
 template <typename Load>
 DictionaryRef LoadNew(std::u16string_view messageLocale, Load load) {
@@ -31,8 +42,11 @@ DictionaryRef LoadNew(std::u16string_view messageLocale, Load load) {
 
 DictionaryRef OpenDictionary(std::u16string_view path, std::u16string_view messageLocale,
                              std::optional<std::u16string_view> connectionString) try {
-  // A file is no substitute for the dictionary that a connection string names.
-  if (connectionString) return {};
+  if (connectionString) {
+    return LoadNew(messageLocale, [&](KestrelDictionary& dictionary) {
+      return LoadThroughService(dictionary, path, *connectionString);
+    });
+  }
 
   if (DictionaryRef shared = FindOpenDictionary(path)) return shared;
   return LoadNew(messageLocale, [path](KestrelDictionary& dictionary) {

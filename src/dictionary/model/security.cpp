@@ -1,6 +1,7 @@
 #include "dictionary/model/security.h"
 
 #include "dictionary/model/host_settings.h"
+#include "dictionary/service/service_object.h"
 #include "foundation/messages/message_box.h"
 #include "foundation/messages/resource_manager.h"
 #include "platform/system/message_box.h"
@@ -34,6 +35,15 @@ bool CheckSecurity(TableFile<SecurityRow>& scr, std::u16string_view messageLocal
     return false;
   }
   return !scr.ReadFailed();
+}
+
+bool CheckSecuredView(const ServiceObject& view) {
+  KStringW securedName;
+  if (!view.ReadSecuredName(securedName)) return false;
+  if (securedName.empty()) return true;
+  CKShowMessageBox(nullptr, u"Opening Secured Pano Views is not allowed.\n", u"Permission Error",
+                   MB_OK);
+  return false;
 }
 
 }  // namespace tsdb

@@ -15,6 +15,7 @@ namespace tsdb {
 
 class ParamDescription;
 class PhysicalSQLTable;
+class ServiceObject;
 class TLVDescriptor;
 struct ParamRow;
 
@@ -57,6 +58,7 @@ class PhysicalParam : public CKObjectWithID {
   // Each fails for a name or value that its stored form has no room for; a load changes nothing
   // then.
   [[nodiscard]] bool LoadFromRecord(const ParamRow& row);
+  [[nodiscard]] bool LoadFromObject(const ServiceObject& parameter);
   [[nodiscard]] bool LoadFromStream(TLVDescriptor& stream);
   [[nodiscard]] bool SaveToStream(TLVDescriptor& stream) const;
 

@@ -53,6 +53,7 @@ class PhysicalSQLTable : public PhysicalTable {
   void SetLogon(const LogonStrings& texts, LogonFlags flags);
   // Takes the logon from a row of psv, which must be open.
   [[nodiscard]] bool ServerFromRecord(ObjectId serverId);
+  [[nodiscard]] bool ServerFromLogon(const ServiceObject& logon);
   // The same driver library, and logons that match.
   bool IsSameServer(const PhysicalSQLTable& other, LogonMatch level = LogonMatch::kServer) const;
 

@@ -14,6 +14,7 @@
 #include "dictionary/physical/physical_index.h"
 #include "foundation/objects/dependents.h"
 #include "foundation/text/kstring.h"
+#include "platform/com/com_ptr.h"
 
 namespace tsdb {
 
@@ -145,6 +146,9 @@ class PhysicalTable : public CKObjectWithID {
   Status SetIndexesFromDescriptors(std::span<const DriverIndexEntry> entries);
   void InitAliasFromDescriptor(const DriverTableHeader& descriptor);
 
+  // Keeps an object of such a library alive, in place of the one before.
+  void AttachObject(IUnknown* object) { attached_ = ComPtr(object); }
+
   // The row of selected fields that such a library fills; see DriverRow.
   void SelectField(PhysicalField& field) { row_.Choose(field.RowPlacement()); }
   Status LayOutSelectedFields();
@@ -234,6 +238,7 @@ class PhysicalTable : public CKObjectWithID {
   std::uint32_t loadCount_ = 0;
   DriverRow row_;
   DriverRow keyRow_;
+  ComPtr<IUnknown> attached_;
 };
 
 // Pairs EnsureLoaded with ReleaseLoad.

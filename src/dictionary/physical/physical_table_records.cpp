@@ -31,6 +31,9 @@ bool PhysicalTable::EnsureLoaded() {
 }
 
 bool PhysicalTable::LoadMissingMembers() {
+  // The metadata service describes no physical tables.
+  if (owner_.GetDictionary().GetMetadataService()) return true;
+
   const CWaitCursor wait;
   DictionaryTables& tables = owner_.GetDictionary().GetTables();
   const ScopedFieldTables open(tables);

@@ -83,9 +83,10 @@ Variant DateTimeToVariant(CKDay day, CKSeconds seconds) {
   if (day <= 0) return Variant::Date(fraction);
 
   const CKDate date = CKDayToDate(day);
-  const SYSTEMTIME midnight{.wYear = static_cast<WORD>(date.year <= 99 ? date.year + 1900 : date.year),
-                            .wMonth = static_cast<WORD>(date.month),
-                            .wDay = static_cast<WORD>(date.day)};
+  const SYSTEMTIME midnight{
+      .wYear = static_cast<WORD>(date.year <= 99 ? date.year + 1900 : date.year),
+      .wMonth = static_cast<WORD>(date.month),
+      .wDay = static_cast<WORD>(date.day)};
   DATE whole = 0;
   if (!SystemTimeToVariantTime(&midnight, &whole)) return {};
   return Variant::Date(whole < 0 ? whole - fraction : whole + fraction);

@@ -41,6 +41,8 @@ CKDateTime DateTimeArgument(const VARIANT& argument);
 // VT_EMPTY when every part is -1. A year up to 99 is taken to lie in the twentieth century.
 Variant DateTimeToVariant(CKDay day, CKSeconds seconds);
 inline Variant DayToVariant(CKDay day) { return DateTimeToVariant(day, kInvalidSeconds); }
-inline Variant SecondsToVariant(CKSeconds seconds) { return DateTimeToVariant(kInvalidDay, seconds); }
+inline Variant SecondsToVariant(CKSeconds seconds) {
+  return DateTimeToVariant(kInvalidDay, seconds);
+}
 
 }  // namespace tsdb

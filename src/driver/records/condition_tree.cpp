@@ -78,7 +78,8 @@ DbResultCode SetChild(DbConditionNode& node, Side side, RecordPtr<DbConditionNod
   return Attach(node, side, std::move(child), true);
 }
 
-DbResultCode SetChild(DbValueConditionNode& node, Side side, RecordPtr<DbValueConditionNode> child) {
+DbResultCode SetChild(DbValueConditionNode& node, Side side,
+                      RecordPtr<DbValueConditionNode> child) {
   return Attach(node, side, std::move(child), false);
 }
 

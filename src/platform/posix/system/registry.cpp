@@ -29,7 +29,9 @@ constexpr DWORD kSetValueRight = 2;
 constexpr DWORD kCreatedNewKey = 1;
 constexpr DWORD kOpenedExistingKey = 2;
 
-bool IsPredefined(HKEY key) { return key == HKEY_CLASSES_ROOT || key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE; }
+bool IsPredefined(HKEY key) {
+  return key == HKEY_CLASSES_ROOT || key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE;
+}
 
 std::string FolderOf(HKEY key) {
   if (!IsPredefined(key)) return key->folder;
@@ -55,11 +57,13 @@ std::string FileNameFor(std::u16string_view name) {
 std::vector<std::u16string> SubkeyNames(const std::string& folder) {
   std::vector<std::u16string> names;
   std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+  for (std::filesystem::directory_iterator entry(folder, error), end; entry != end;
+       entry.increment(error)) {
     std::string name = entry->path().filename();
     if (name.starts_with('=')) continue;
     for (size_t at = 0; (at = name.find('%', at)) != name.npos; ++at) {
-      name.replace(at, 3, 1, static_cast<char>(std::strtol(name.substr(at + 1, 2).c_str(), nullptr, 16)));
+      name.replace(at, 3, 1,
+                   static_cast<char>(std::strtol(name.substr(at + 1, 2).c_str(), nullptr, 16)));
     }
     names.push_back(FromUtf8(name));
   }
@@ -133,7 +137,8 @@ LONG RegDeleteKeyW(HKEY parent, const char16_t* path) {
     const std::string folder = SubkeyFolder(parent, TextArgument(path));
     if (access(folder.c_str(), F_OK) != 0) return ERROR_FILE_NOT_FOUND;
     std::error_code error;
-    const bool deleted = SubkeyNames(folder).empty() && std::filesystem::remove_all(folder, error) && !error;
+    const bool deleted =
+        SubkeyNames(folder).empty() && std::filesystem::remove_all(folder, error) && !error;
     return deleted ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
   });
 }
