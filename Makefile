@@ -7,7 +7,7 @@ build = cmake --preset $(1) --log-level=WARNING >/dev/null && \
         cmake --build build/$(1) -j$(JOBS) $(if $(2),--target $(2))
 check = ctest --test-dir build/$(1) -j$(JOBS) --timeout 300 --output-on-failure --no-tests=error
 
-.PHONY: all demo test lint format windows clean
+.PHONY: all demo test benchmarks bench lint format windows clean
 .NOTPARALLEL:
 
 all:
@@ -24,6 +24,13 @@ test: all
 	$(call check,release)
 	$(call build,sanitize)
 	$(call check,sanitize)
+
+benchmarks:
+	@scripts/install-packages build bench
+	$(call build,release,benchmarks)
+
+bench: benchmarks
+	@build/release/bin/benchmarks
 
 lint:
 	@scripts/install-packages build lint
