@@ -2,9 +2,8 @@
 //
 //   `2 + 3` → `5`        anywhere in a line; Tessera syntax
 //   `2 / 3` ≈ `0.667`    the same for a number that is rounded to the digits shown
-//   ```basic             a block, "tessera" or "basic", whose last line is a comment with the result
-//   formula = 2 + 3
-//   ' → 5
+//   ```basic             a block, "tessera" or "basic", whose last line is a comment with the
+//   result formula = 2 + 3 ' → 5
 //   ```
 //
 // A result is 2.5, $2.5, "text", true, false, 2004-02-29, 17:00:00, a date followed by a time, or
