@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "compiler_fixture.h"
+#include "formula/runtime/builtins/builtin.h"
 
 namespace tsdb {
 namespace {
@@ -44,6 +45,20 @@ TEST_F(Simplifier, LeavesOnlyWhatARunMustCompute) {
 
   EXPECT_LT(CodeOf("formula = {n}", true, FLSyntax::kBasic).size(),
             CodeOf("formula = {n}", false, FLSyntax::kBasic).size());
+}
+
+TEST_F(Simplifier, FoldsNoBuiltInThatDependsOnARecordOrTheReport) {
+  for (int id = 0; id <= 344; ++id) {
+    const auto within = [id](int first, int last) { return id >= first && id <= last; };
+    FLFolding expected = FLFolding::kNever;
+    if (within(13, 16) || within(18, 24) || within(26, 84) || within(86, 101) || within(117, 129) ||
+        within(142, 144) || within(148, 183) || id == 230) {
+      expected = FLFolding::kAlways;
+    } else if (id == 130 || within(145, 147) || within(186, 212)) {
+      expected = FLFolding::kWithClock;
+    }
+    EXPECT_EQ(FLFindBuiltIn(static_cast<FLFunctionId>(id))->folding, expected) << id;
+  }
 }
 
 TEST_F(Simplifier, ComparesTextsAsTheHostSays) {
