@@ -22,7 +22,7 @@ std::optional<KStringW> ResolveStoredLocation(std::u16string_view reportFolder,
 
 bool WriteDefinitionFile(std::u16string_view path, DictView* view, const DictionarySource& source) {
   TLVDescriptorPtr stream;
-  return TLVOpenFile(path, CFile::kModeWrite | CFile::kShareDenyRead, stream) == kOk &&
+  return TLVOpenBufferedFile(path, CFile::kModeWrite | CFile::kShareDenyRead, stream) == kOk &&
          SaveDictionaryDefinition(view, source, *stream) && TLVClose(std::move(stream)) == kOk;
 }
 

@@ -32,16 +32,26 @@ Status WriteNarrow(TLVDescriptor& stream, TLVTag tag, std::size_t length,
   }
 }
 
+Status OpenFile(std::u16string_view path, std::uint32_t openFlags, TLVFile::Writes writes,
+                TLVDescriptorPtr& descriptor) {
+  descriptor.reset();
+  std::unique_ptr<TLVFile> file;
+  if (const Status status = TLVCreateFile(file)) return status;
+  if (const Status status = file->Open(path, openFlags, writes)) return status;
+  descriptor = std::move(file);
+  return kOk;
+}
+
 }  // namespace
 
 Status TLVOpenFile(std::u16string_view path, std::uint32_t openFlags,
                    TLVDescriptorPtr& descriptor) {
-  descriptor.reset();
-  std::unique_ptr<TLVFile> file;
-  if (const Status status = TLVCreateFile(file)) return status;
-  if (const Status status = file->Open(path, openFlags)) return status;
-  descriptor = std::move(file);
-  return kOk;
+  return OpenFile(path, openFlags, TLVFile::Writes::kAtOnce, descriptor);
+}
+
+Status TLVOpenBufferedFile(std::u16string_view path, std::uint32_t openFlags,
+                           TLVDescriptorPtr& descriptor) {
+  return OpenFile(path, openFlags, TLVFile::Writes::kBuffered, descriptor);
 }
 
 Status TLVOpenMemory(ByteSpan block, TLVDescriptorPtr& descriptor) {

@@ -15,6 +15,9 @@ namespace tsdb {
 
 // `openFlags` as for CKFile::Open.
 Status TLVOpenFile(std::u16string_view path, std::uint32_t openFlags, TLVDescriptorPtr& descriptor);
+// The same for writing many elements. They are gathered, so a failure may show only at TLVClose.
+Status TLVOpenBufferedFile(std::u16string_view path, std::uint32_t openFlags,
+                           TLVDescriptorPtr& descriptor);
 // Reads a block that must outlive the descriptor. An empty block answers kOutOfMemory.
 Status TLVOpenMemory(ByteSpan block, TLVDescriptorPtr& descriptor);
 // The same, but an empty block is an empty stream.

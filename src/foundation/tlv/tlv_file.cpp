@@ -6,15 +6,17 @@
 
 namespace tsdb {
 
-Status TLVFile::Open(std::u16string_view path, UINT openFlags) {
+Status TLVFile::Open(std::u16string_view path, UINT openFlags, Writes writes) {
   if (const Status status = Close()) return status;
   if (const Status status = file_.Open(path, openFlags)) return status;
+  writes_ = writes;
   return buffer_.SetFile(&file_);
 }
 
 Status TLVFile::Close() {
-  buffer_.SetFile(nullptr);  // cannot fail: the buffer never holds anything unwritten
-  return file_.Close();
+  const Status flushed = buffer_.SetFile(nullptr);
+  const Status closed = file_.Close();
+  return flushed != kOk ? flushed : closed;
 }
 
 Status TLVFile::ReadBytes(MutableByteSpan buffer, std::size_t& bytesRead) {
@@ -26,7 +28,9 @@ Status TLVFile::SeekBytes(SeekOrigin origin, FileOffset offset, FileOffset& posi
   return buffer_.Seek(offset, origin, position);
 }
 
-Status TLVFile::WriteBytes(ByteSpan bytes) { return buffer_.WriteThrough(bytes); }
+Status TLVFile::WriteBytes(ByteSpan bytes) {
+  return writes_ == Writes::kBuffered ? buffer_.Write(bytes) : buffer_.WriteThrough(bytes);
+}
 
 Status TLVCreateFile(std::unique_ptr<TLVFile>& descriptor) {
   descriptor.reset(new (std::nothrow) TLVFile);

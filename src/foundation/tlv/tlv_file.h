@@ -10,10 +10,13 @@
 
 namespace tsdb {
 
-// Reads ahead, so that peeking and skipping rarely reach the system; writes go out at once.
+// Reads ahead, so that peeking and skipping rarely reach the system.
 class TLVFile final : public TLVByteStream {
  public:
-  Status Open(std::u16string_view path, UINT openFlags);
+  // The failure of a buffered write shows at a later call, at the latest at Close.
+  enum class Writes : bool { kAtOnce, kBuffered };
+
+  Status Open(std::u16string_view path, UINT openFlags, Writes writes = Writes::kAtOnce);
 
   Status Close() override;
   Status ReadBytes(MutableByteSpan buffer, std::size_t& bytesRead) override;
@@ -23,6 +26,7 @@ class TLVFile final : public TLVByteStream {
  private:
   CKFile file_;
   CKFileBuffer buffer_;
+  Writes writes_ = Writes::kAtOnce;
 };
 
 // A descriptor that is yet to be opened.

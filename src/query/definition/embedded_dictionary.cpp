@@ -24,7 +24,7 @@ constexpr UINT kForWriting = CFile::kModeWrite | CFile::kShareExclusive;
 
 bool SaveDictionary(KestrelDictionary& dictionary, std::u16string_view path) {
   TLVDescriptorPtr file;
-  return TLVOpenFile(path, kForWriting, file) == kOk && dictionary.SaveToStream(*file) &&
+  return TLVOpenBufferedFile(path, kForWriting, file) == kOk && dictionary.SaveToStream(*file) &&
          TLVClose(std::move(file)) == kOk;
 }
 

@@ -167,6 +167,22 @@ TEST_F(TLVWriting, TheLongestElementsReadBackAndPeekingIsFree) {
   }
 }
 
+TEST_F(TLVWriting, BufferedWritesReachTheFileOrFailAtClosing) {
+  Written();
+  ASSERT_EQ(TLVOpenBufferedFile(root_.Path(u"s"), CFile::kModeWrite, stream_), kOk);
+  {
+    const FileFault nextFileOperation(1);
+    EXPECT_EQ(stream_->WriteElement(1, Bytes{'a'}), kOk);
+    EXPECT_NE(TLVClose(std::move(stream_)), kOk);
+  }
+
+  ASSERT_EQ(TLVOpenBufferedFile(root_.Path(u"s"), CFile::kModeWrite, stream_), kOk);
+  EXPECT_EQ(stream_->WriteElement(1, Bytes(65520, 'b')), kOk);
+  EXPECT_EQ(stream_->WriteElement(2, Bytes{'c'}), kOk);
+  using namespace std::string_literals;
+  EXPECT_TRUE(Written() == "\1\0\xF0\xFF"s + std::string(65520, 'b') + "\2\0\1\0c"s);
+}
+
 TEST(TLVOpening, FailuresLeaveNoDescriptor) {
   const ScopedSystemRoot root;
   MemoryStorage storage;
