@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <variant>
 #include <vector>
@@ -65,7 +66,8 @@ struct Query {
 // The whole result, so that a record set moves anywhere at once.
 struct Rows {
   std::size_t count = 0;
-  std::vector<Variant> values;  // row by row, one for each of the query's columns
+  // Row by row, one for each of the query's columns. A vector would move millions as it grew.
+  std::deque<Variant> values;
 };
 
 }  // namespace tsdb::qe

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "platform/automation/safe_array.h"
 #include "platform/text/utf8.h"
@@ -102,6 +103,14 @@ std::optional<Variant> ReadAs(sqlite3_stmt* statement, int index, DbValueType ty
   if (IsMoment(type)) {
     if (stored != SQLITE_FLOAT) return std::nullopt;
     return Variant::Date(ToOleDate(sqlite3_column_double(statement, index), type));
+  }
+  // The usual cases need no conversion.
+  if (type == kDbNumber && stored == SQLITE_FLOAT) {
+    return Variant::Double(sqlite3_column_double(statement, index));
+  }
+  if (type == kDbInt32 && stored == SQLITE_INTEGER) {
+    const sqlite3_int64 whole = sqlite3_column_int64(statement, index);
+    if (std::in_range<LONG>(whole)) return Variant::Int32(static_cast<LONG>(whole));
   }
   for (const TypePair& pair : kVariantTypes) {
     if (pair.declared == type) return Changed(ReadAsStored(statement, index), pair.variantType);
