@@ -9,6 +9,12 @@ namespace {
 // A bare VT_VARIANT is a pointer like any reference.
 bool IsBorrowed(VARTYPE type) { return (type & VT_BYREF) || type == VT_VARIANT; }
 
+// The usual values of a record, which own nothing and so need no care.
+bool IsPlain(VARTYPE type) {
+  return type == VT_EMPTY || type == VT_NULL || type == VT_I4 || type == VT_R8 || type == VT_CY ||
+         type == VT_DATE || type == VT_BOOL;
+}
+
 void* ValueOf(VARIANT& variant, VARTYPE type) {
   return type == VT_DECIMAL ? static_cast<void*>(&variant.decVal) : &variant.byref;
 }
@@ -34,6 +40,10 @@ void WINAPI VariantInit(VARIANT* value) { value->vt = VT_EMPTY; }
 
 HRESULT WINAPI VariantClear(VARIANT* value) {
   if (!value) return E_INVALIDARG;
+  if (IsPlain(value->vt)) {
+    value->vt = VT_EMPTY;
+    return S_OK;
+  }
   if (!IsVariantType(value->vt)) return DISP_E_BADVARTYPE;
   const HRESULT result = IsBorrowed(value->vt) ? S_OK : ReleaseStored(value->vt, &value->byref);
   if (SUCCEEDED(result)) value->vt = VT_EMPTY;
@@ -42,6 +52,10 @@ HRESULT WINAPI VariantClear(VARIANT* value) {
 
 HRESULT WINAPI VariantCopy(VARIANT* target, const VARIANT* source) {
   if (!target || !source) return E_INVALIDARG;
+  if (IsPlain(source->vt) && IsPlain(target->vt)) {
+    *target = *source;
+    return S_OK;
+  }
   if (!IsVariantType(source->vt)) return DISP_E_BADVARTYPE;
   if (target == source) return S_OK;
   VARIANT shallow = *source;
