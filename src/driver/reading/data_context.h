@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
+#include <map>
 
 #include "dictionary/formulas/data_context_interface.h"
 #include "dictionary/formulas/field_data_value.h"
@@ -38,7 +38,7 @@ class DSDataContext final : public DSDataContextInterface {
   Status ReadInput(DictField& field, DSFieldDataValue*& value);
 
   ComPtr<qe::ICollection> columns_;
-  std::unordered_map<const DictField*, Input> inputs_;
+  std::map<const DictField*, Input> inputs_;
 };
 
 }  // namespace tsdb
