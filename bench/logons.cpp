@@ -1,6 +1,7 @@
 #include "logons.h"
 
 #include "dictionary_builder/builder.h"
+#include "platform/system/files.h"
 #include "platform/text/utf8.h"
 #include "support/engine/sqlite_file.h"
 #include "support/host/connection.h"
@@ -50,8 +51,14 @@ auto LoggingOn(const host::Host& host, const host::LogonInput& input) {
 void AddLogonWorkloads(Workloads& workloads, const HostedDriver& driver) {
   WriteSqliteFile(driver.root.Path(u"wide.db"), "CREATE TABLE wide (Field0);");
   for (const std::size_t tableCount : {20, 200}) {
-    const auto fromFile = host::LogonInput::At(WriteDictionary(driver.root, tableCount));
-    const auto fromData = host::LogonInput::Cached(CheckLogon(driver.host, fromFile, tableCount));
+    const std::u16string path = WriteDictionary(driver.root, tableCount);
+    const host::Bytes logonData = CheckLogon(driver.host, host::LogonInput::At(path), tableCount);
+
+    // A restore would read the file if it were still there.
+    const std::u16string moved = path + u".moved.dc5";
+    Require(MoveFileW(path.c_str(), moved.c_str()), "moving the dictionary");
+    const auto fromFile = host::LogonInput::At(moved);
+    const auto fromData = host::LogonInput::Cached(logonData);
     CheckLogon(driver.host, fromData, tableCount);
 
     const std::string count = std::to_string(tableCount);

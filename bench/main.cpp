@@ -1,4 +1,4 @@
-// Checks that each workload and its peer agree, times them all, and prints ours over the reference.
+// Times the workloads, checks that each agrees with its peer, and prints ours over the reference.
 //
 // Other work on the machine only ever adds time. So this counts the thread's CPU time, shuffles the
 // repetitions of all workloads together, and takes the best repetition of each.
@@ -71,8 +71,9 @@ Results ResultsOf(const Workload& workload) {
   return results;
 }
 
-void CheckAgreement(const Workloads& workloads) {
+void CheckAgreement(const Workloads& workloads, const BestTimes& measured) {
   for (const Workload& peer : workloads) {
+    if (!measured.contains(peer.name)) continue;
     for (const Workload& ours : workloads) {
       if (ours.name == peer.agreesWith && !ResultsOf(ours).Matches(ResultsOf(peer))) {
         throw std::runtime_error(ours.name + " and " + peer.name + " give different results");
@@ -121,8 +122,9 @@ void RunAll() {
   AddFormulaWorkloads(workloads);
   AddRowWorkloads(workloads, driver);
   AddLogonWorkloads(workloads, driver);
-  CheckAgreement(workloads);
-  Print(workloads, Measure(workloads));
+  const BestTimes times = Measure(workloads);
+  CheckAgreement(workloads, times);
+  Print(workloads, times);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What is measured, and how its results are checked before it is.
+// What is measured, and how its results are checked.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <map>
+#include <optional>
 
 #include "dictionary/formulas/data_context_interface.h"
 #include "dictionary/formulas/field_data_value.h"
