@@ -30,7 +30,7 @@ T Load(const void* buffer) {
 bool Store(const void* value, std::size_t width, Buffer buffer) {
   if (buffer.size() < width) return false;
   std::memcpy(buffer.data(), value, width);
-  std::memset(buffer.data() + width, 0, buffer.size() - width);
+  if (buffer.size() > width) std::memset(buffer.data() + width, 0, buffer.size() - width);
   return true;
 }
 
@@ -64,7 +64,8 @@ bool FillVariant(const void* buffer, DbValueType type, VARIANT& variant) {
   switch (type) {
     case kDbNumber:
     case kDbCurrency:
-      variant = Variant::Double(Load<double>(buffer) / kScale).Detach();
+      variant.vt = VT_R8;
+      variant.dblVal = Load<double>(buffer) / kScale;
       return type == kDbNumber || ChangeType(variant, VT_CY);
     case kDbBoolean: variant = Variant::Bool(Load<DbFlag>(buffer) != 0).Detach(); return true;
     case kDbDate: return SetDate(variant, JulianDayToOleDate(Load<CKDay>(buffer)));
