@@ -62,6 +62,9 @@ Number ParseLeadingNumber(const void* value) {
   const std::string text = CKWideToAnsi(TextAt(value));
   std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
   if (start == text.npos) return 0;
+  // std::from_chars takes no plus sign, and would find "nan" in "Nancy" and "inf" in "Info".
+  const std::size_t digits = text[start] == '+' || text[start] == '-' ? start + 1 : start;
+  if (text.find_first_of("0123456789.", digits) != digits) return 0;
   if (text[start] == '+') ++start;
 
   Number number = 0;

@@ -46,6 +46,9 @@ TEST(ConvertHostValue, BetweenNumbers) {
   EXPECT_EQ(Convert<DbFlag>(0x10000, kDbInt32, kDbBoolean), 1);
   EXPECT_EQ(Convert<std::int64_t>(u" -12x", kDbString, kDbInt64), -12);
   EXPECT_EQ(Convert<double>(u"+1.5e2", kDbMemo, kDbNumber), 150);
+  EXPECT_EQ(Convert<double>(u"Nancy", kDbString, kDbNumber), 0);
+  EXPECT_EQ(Convert<double>(u"-Info", kDbString, kDbNumber), 0);
+  EXPECT_EQ(Convert<std::int32_t>(u"+-5", kDbString, kDbInt32), 0);
   EXPECT_EQ(Convert<std::int64_t>(u"1.25", kDbString, kDbCurrency), 12500);
   EXPECT_EQ(Convert<DECIMAL>(u"none", kDbString, kDbDecimal).Lo64, 0u);
   const DECIMAL large = {.scale = 2, .sign = 0x80, .Hi32 = 1};
