@@ -101,5 +101,15 @@ TEST(Registration, AClassWithA16BitServerKeepsItsKeyAndNames) {
   EXPECT_FALSE(UnregisterTypeLib(kId));
 }
 
+TEST(Registration, TheNamesOfAClassThatIsGoneAreStillRemoved) {
+  const ScopedSystemRoot root;
+  for (const char16_t* name : {u"Shop.Till", u"Shop.Till.1"}) {
+    const RegistryKey made = RegistryKey::Create(HKEY_CLASSES_ROOT, name);
+    ASSERT_EQ(RegSetValueExW(made.get(), u"v", 0, REG_SZ, u"x", 4), ERROR_SUCCESS);
+  }
+  EXPECT_TRUE(UnregisterProgId(u"Shop", u"Till", u"1", kId));
+  EXPECT_FALSE(UnregisterProgId(u"Shop", u"Till", u"1", kId));
+}
+
 }  // namespace
 }  // namespace tsdb

@@ -18,10 +18,10 @@ constexpr std::uint32_t kFirstOwnCode = 512;
 
 HRESULT FindNotifyPoint(IUnknown& object, ComPtr<IConnectionPoint>& point) {
   ComPtr<IConnectionPointContainer> container;
-  HRESULT result = object.QueryInterface(IConnectionPointContainer::kIid, container.ReceiveVoid());
-  if (SUCCEEDED(result))
-    result = container->FindConnectionPoint(IID_IPropertyNotifySink, point.Receive());
-  return result;
+  const HRESULT result =
+      object.QueryInterface(IConnectionPointContainer::kIid, container.ReceiveVoid());
+  if (FAILED(result)) return result;
+  return container->FindConnectionPoint(IID_IPropertyNotifySink, point.Receive());
 }
 
 }  // namespace

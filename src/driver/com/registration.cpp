@@ -33,8 +33,8 @@ bool UnregisterComClass(const CLSID& clsid, bool& wholeClass) {
 bool UnregisterProgId(std::u16string_view program, std::u16string_view className,
                       std::u16string_view version, const CLSID& clsid) {
   bool wholeClass = false;
-  if (!UnregisterComClass(clsid, wholeClass)) return false;
-  if (!wholeClass) return true;
+  const bool classRemoved = UnregisterComClass(clsid, wholeClass);
+  if (!wholeClass) return classRemoved;
 
   const KStringW name = KStringW(program) + u'.' + className;
   const bool nameDeleted = DeleteRegistryTree(HKEY_CLASSES_ROOT, name);

@@ -16,6 +16,7 @@ bool DeleteRegistryTree(HKEY parent, const KStringW& name);
 bool UnregisterComClass(const CLSID& clsid, bool& wholeClass);
 
 // The class, and with the whole class its names "program.class" and "program.class.version".
+// The names go, and decide the answer, even when the class was gone already.
 bool UnregisterProgId(std::u16string_view program, std::u16string_view className,
                       std::u16string_view version, const CLSID& clsid);
 
