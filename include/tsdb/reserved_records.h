@@ -135,6 +135,16 @@ typedef struct DbAlternateFlagValues {
   uint32_t values[5];
 } DbAlternateFlagValues;
 
+// Starts as 0, 0 and 3.
+typedef struct DbStatementValues {
+  uint32_t size;
+  uint32_t values[3];
+} DbStatementValues;
+
+typedef struct DbEmptyRecord {
+  uint32_t size;
+} DbEmptyRecord;
+
 typedef enum DbNumberOrTextKind TSDB_INT32 {
   kDbHoldsNothing = 0,
   kDbHoldsNumber = 1,

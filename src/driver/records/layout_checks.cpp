@@ -211,3 +211,5 @@ ASSERT_SIZE(DbCountValue, 8);
 ASSERT_SIZE(DbNameFilter, 36);
 ASSERT_SIZE(DbFlagValues, 24);
 ASSERT_SIZE(DbAlternateFlagValues, 24);
+ASSERT_SIZE(DbStatementValues, 16);
+ASSERT_SIZE(DbEmptyRecord, 4);

@@ -88,6 +88,12 @@ constexpr auto kMembers<DbAlternateFlagValues> = std::tuple(Numbers(&DbAlternate
                                                                     {0, 1, 0, 0, 0}));
 
 template <>
+constexpr auto kMembers<DbStatementValues> = std::tuple(Numbers(&DbStatementValues::values, {0, 0, 3}));
+
+template <>
+constexpr auto kMembers<DbEmptyRecord> = std::tuple();
+
+template <>
 constexpr auto kMembers<DbNumberOrText> = std::tuple(Plain(&DbNumberOrText::kind),
                                                      Plain(&DbNumberOrText::number),
                                                      Owned(&DbNumberOrText::text));
@@ -108,6 +114,8 @@ template struct RecordOps<DbCountValue>;
 template struct RecordOps<DbNameFilter>;
 template struct RecordOps<DbFlagValues>;
 template struct RecordOps<DbAlternateFlagValues>;
+template struct RecordOps<DbStatementValues>;
+template struct RecordOps<DbEmptyRecord>;
 template struct RecordOps<DbNumberOrText>;
 
 }  // namespace tsdb
