@@ -43,7 +43,7 @@ void AddFileProperties(const PhysicalTable& table, PropertyList& properties) {
   const PhysicalSessionInfo session =
       table.GetSessionInfo() ? *table.GetSessionInfo() : PhysicalSessionInfo{};
   properties.AddGivenOr(qe::kUserId, session.userId);
-  properties.AddGivenOr(kSessionPasswordProperty, session.secondText);
+  properties.AddGivenOr(kSessionPasswordProperty, session.password);
 
   const KStringW location = table.GetDataLocation().GetFullPath();
   if (!location.empty()) {

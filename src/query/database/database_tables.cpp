@@ -102,7 +102,7 @@ Status Database::GetTableUserData(std::size_t index, TableUserData& data) const 
       index,
       [&](const PhysicalTable& table) {
         const PhysicalSessionInfo* session = table.GetSessionInfo();
-        data = session ? TableUserData{session->userId, session->secondText, session->flag}
+        data = session ? TableUserData{session->userId, session->password, session->flag}
                        : TableUserData();
       },
       [&](const QETableRecord& table) {
