@@ -55,7 +55,7 @@ void BuildLogonDialogProperties(DbPropertyCollection& dialog, std::u16string_vie
 
 LogonInfoPtr DescribeDictionaryDialog(const DbLogonInfo& incoming, std::u16string_view language) {
   LogonInfoPtr dialog = NewLogonInfo();
-  BuildLogonDialogProperties(*dialog->properties, language, !GetLogonData(incoming).empty(),
+  BuildLogonDialogProperties(*dialog->properties, language, MentionsLogonData(incoming),
                              GetStoredDictionaryLocation(incoming));
   return dialog;
 }

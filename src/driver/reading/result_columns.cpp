@@ -93,8 +93,8 @@ ComPtr<qe::IField> SearchResultColumns(qe::ICollection& columns, const PhysicalF
 
 std::optional<LONG> FindInputColumn(qe::ICollection& columns, const PhysicalField& field) {
   for (const KStringW& name : {field.GetQualifiedName(), field.GetSafeQualifiedName()}) {
-    if (auto position = PositionOf(columns, &ColumnDescription::qualifiedName, name))
-      return position;
+    const auto position = PositionOf(columns, &ColumnDescription::qualifiedName, name);
+    if (position) return position;
   }
   return PositionOf(columns, &ColumnDescription::name, field.GetName());
 }

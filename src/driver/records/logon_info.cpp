@@ -7,9 +7,13 @@
 
 namespace tsdb {
 
-std::span<const std::uint8_t> GetLogonData(const DbLogonInfo& logon) {
+bool MentionsLogonData(const DbLogonInfo& logon) {
   constexpr std::size_t kSizeWithData = offsetof(DbLogonInfo, ownsLogonData) + sizeof(DbFlag);
-  if (logon.size < kSizeWithData || !logon.logonData) return {};
+  return logon.size >= kSizeWithData && (logon.logonData || logon.logonDataLength != 0);
+}
+
+std::span<const std::uint8_t> GetLogonData(const DbLogonInfo& logon) {
+  if (!MentionsLogonData(logon) || !logon.logonData) return {};
   return {logon.logonData, logon.logonDataLength};
 }
 

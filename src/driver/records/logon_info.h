@@ -8,6 +8,9 @@
 
 namespace tsdb {
 
+// Whether the record has an address or a length for logon data; one alone is enough.
+bool MentionsLogonData(const DbLogonInfo& logon);
+
 // Empty when the record has none, or is too short to have any.
 std::span<const std::uint8_t> GetLogonData(const DbLogonInfo& logon);
 

@@ -88,7 +88,8 @@ constexpr auto kMembers<DbAlternateFlagValues> = std::tuple(Numbers(&DbAlternate
                                                                     {0, 1, 0, 0, 0}));
 
 template <>
-constexpr auto kMembers<DbStatementValues> = std::tuple(Numbers(&DbStatementValues::values, {0, 0, 3}));
+constexpr auto kMembers<DbStatementValues> = std::tuple(Numbers(&DbStatementValues::values,
+                                                                {0, 0, 3}));
 
 template <>
 constexpr auto kMembers<DbEmptyRecord> = std::tuple();

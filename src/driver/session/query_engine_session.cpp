@@ -107,7 +107,9 @@ DbResultCode QueryEngineSession::FetchLogonUIInfo(PropertiesPtr& answer,
 
       ComPtr<qe::ICollection> properties;
       ThrowIfFailed(logon->GetUIProperties(properties.Receive()));
-      return AddEngineProperties(properties.get(), answer);
+      // A property whose value has no host type is left out; the dialog is still of use.
+      const DbResultCode added = AddEngineProperties(properties.get(), answer);
+      return added == kDbUnsupportedConversion ? kDbOk : added;
     }
     return kDbOk;
   });

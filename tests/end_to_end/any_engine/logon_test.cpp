@@ -22,6 +22,15 @@ TEST_F(LogonTest, DescribesTheDialogThatChoosesADictionary) {
                 ", Use Cached Dictionary=true{PropInfo_UiControlType=6}}}");
 }
 
+TEST_F(LogonTest, ALengthWithoutBytesStillTellsOfALostDictionary) {
+  DbPropertyCollection none = {.size = sizeof none};
+  const DbLogonInfo incoming = {.size = sizeof incoming, .properties = &none, .logonDataLength = 9};
+  DbLogonInfo* dialog = nullptr;
+  ASSERT_EQ(host_.Call(host_.DbFetchLogonUIInfo, _, &incoming, u"", u"en", &dialog), "0");
+  EXPECT_EQ(ToUtf8(dialog->properties->items[1]->name), "Dictionary Not Found");
+  host_.DbFreeLogonInfo(dialog);
+}
+
 TEST_F(LogonTest, FindsTheDictionaryInEveryWayThatAHostNamesIt) {
   const std::u16string path = Write(Shop());
   const Bytes data = connection_.Logon(LogonInput::At(path)).logonData;
@@ -109,6 +118,20 @@ TEST_F(LogonTest, AFolderIsNamedAsAServerAndAnotherDictionaryAsAFile) {
 
   shop.tables[0].source = builder::InDictionary{u"C:\\data\\other.mdb", u"People"};
   EXPECT_EQ(LogonTo(shop).properties.at(2), "Data File=C:\\data\\other.mdb");
+}
+
+TEST_F(LogonTest, OneKindOfFileIsNeverLoggedOnToWithTheHostsPropertiesAlone) {
+  const auto databasesVisited = [&](const char16_t* driver) {
+    builder::Description shop = Shop();
+    shop.tables[0].driver = driver;
+    connection_.Logoff();
+    const int before = faults_->Count("Engine::CreateLogon");
+    EXPECT_EQ(connection_.Logon(LogonInput::At(Write(shop)).Text(u"Data File", u"my.db")).answer,
+              "0");
+    return faults_->Count("Engine::CreateLogon") - before;
+  };
+  EXPECT_EQ(databasesVisited(u"q2bdbf.dll"), 1);
+  EXPECT_EQ(databasesVisited(u"QXBBDE.DLL"), 2);
 }
 
 TEST_F(LogonTest, TwoLogonsMatchWhenTheyNameOneDictionary) {
