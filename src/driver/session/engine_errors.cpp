@@ -61,10 +61,14 @@ DbResultCode HResultToDbResult(HRESULT result) {
   return kDbFailed;
 }
 
-DbResultCode BuildEngineErrorInfo(HRESULT result, const ErrorReporter& errors) {
+DbResultCode BuildEngineErrorInfo(HRESULT result, const ErrorReporter& errors, const LogonSecrets& secrets) {
   const KStringW text = TakeEngineErrorText();
   if (text.empty()) return BuildMessageErrorInfo(DriverMessage::kCannotConnect, errors);
-  return errors.Chain(HResultToDbResult(result), text.c_str());
+
+  const DbResultCode code = HResultToDbResult(result);
+  // Blanking out only the secret would show a short one by the gaps that it leaves.
+  if (secrets.AppearIn(text)) return errors.Chain(code, DriverMessage::kCannotConnect);
+  return errors.Chain(code, text.c_str());
 }
 
 DbResultCode BuildMessageErrorInfo(DriverMessage message, const ErrorReporter& errors) {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "driver/messages/error_reporter.h"
+#include "driver/session/logon_secrets.h"
 #include "platform/com/com_error.h"
 #include "tsdb/result_codes.h"
 
@@ -12,8 +13,9 @@ namespace tsdb {
 DbResultCode HResultToDbResult(HRESULT result);
 
 // Reports the text that the engine left in the thread's error object, under the code of `result`.
-// Without such a text it is BuildMessageErrorInfo.
-DbResultCode BuildEngineErrorInfo(HRESULT result, const ErrorReporter& errors);
+// Without such a text it is BuildMessageErrorInfo. A text that would give a secret away is replaced
+// by the driver's own, under the same code.
+DbResultCode BuildEngineErrorInfo(HRESULT result, const ErrorReporter& errors, const LogonSecrets& secrets = {});
 
 // Reports one of the driver's texts in its place, under kDbFailed.
 DbResultCode BuildMessageErrorInfo(DriverMessage message, const ErrorReporter& errors);

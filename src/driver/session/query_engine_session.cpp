@@ -23,10 +23,10 @@ constexpr DbPropertyCollection kNoProperties = {sizeof(DbPropertyCollection)};
 
 // As MapEngineFailures, and the host also gets the engine's words.
 template <class Operation>
-DbResultCode ReportEngineFailures(const ErrorReporter& errors, Operation operation) try {
+DbResultCode ReportEngineFailures(const ErrorReporter& errors, const LogonSecrets& secrets, Operation operation) try {
   return operation();
 } catch (const ComError& error) {
-  return BuildEngineErrorInfo(error.result(), errors);
+  return BuildEngineErrorInfo(error.result(), errors, secrets);
 }
 
 DbResultCode AddEngineProperties(qe::ICollection* source, PropertiesPtr& answer) {
@@ -75,6 +75,7 @@ DbResultCode QueryEngineSession::LogonDatabases(const DictView* view,
     std::erase_if(logons_, [](const auto& logon) { return !IsLogonConnected(*logon); });
 
     const DbPropertyCollection* working = given ? given : &kNoProperties;
+    secrets_.Remember(*working);
     for (std::size_t i = nextDatabase_; i < defaultView.GetTableCount(); ++i) {
       nextDatabase_ = i;
       Clear(shown);
@@ -84,6 +85,7 @@ DbResultCode QueryEngineSession::LogonDatabases(const DictView* view,
         const bool takesQuickPath = given || table->IsFileKind();
         if (takesQuickPath && logon.TryProperties(*working)) break;
         logon.UseStoredProperties(*std::exchange(working, &kNoProperties), shown);
+        secrets_.Remember(shown);
       }
       logon.Connect();
     }
@@ -93,7 +95,7 @@ DbResultCode QueryEngineSession::LogonDatabases(const DictView* view,
 
 DbResultCode QueryEngineSession::FetchLogonUIInfo(PropertiesPtr& answer,
                                                   const ErrorReporter& errors) {
-  return ReportEngineFailures(errors, [&] {
+  return ReportEngineFailures(errors, secrets_, [&] {
     ComPtr<qe::ICollection> logons;
     ThrowIfFailed(engine_->GetLogons(logons.Receive()));
     LONG count = 0;
@@ -121,7 +123,8 @@ DbResultCode QueryEngineSession::HandleUIPropertyRequest(std::int32_t requestCod
                                                          PropertiesPtr& answer,
                                                          const ErrorReporter& errors) {
   if (logons_.empty()) return kDbFailed;
-  return ReportEngineFailures(errors, [&] {
+  if (request) secrets_.Remember(*request);
+  return ReportEngineFailures(errors, secrets_, [&] {
     for (const ComPtr<qe::ILogon>& logon : logons_) {
       if (!NeedsLogon(*logon)) continue;
 

@@ -7,6 +7,7 @@
 #include "driver/messages/error_reporter.h"
 #include "driver/properties/property_collection.h"
 #include "driver/session/logon_list.h"
+#include "driver/session/logon_secrets.h"
 #include "tsdb/command.h"
 #include "tsdb/peers/query_engine.h"
 
@@ -51,6 +52,7 @@ class QueryEngineSession {
   EngineTableList tables_;  // those of the command
 
   std::size_t nextDatabase_ = 0;  // among the tables of the default view
+  LogonSecrets secrets_;
 };
 
 }  // namespace tsdb
