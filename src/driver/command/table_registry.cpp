@@ -22,6 +22,18 @@ KStringW EngineNameOf(const PhysicalTable& table) {
   return name.empty() ? table.GetAlias() : name;
 }
 
+// A column that is not found only drops its link, which would change the records.
+void RequireAnswer(HRESULT result) {
+  if (FAILED(result)) throw ComError(E_FAIL);
+}
+
+bool HasText(qe::IEngineTable& table, HRESULT (WINAPI qe::IEngineTable::*getter)(BSTR*),
+             std::u16string_view expected) {
+  Bstr text;
+  RequireAnswer((table.*getter)(text.Receive()));
+  return CKCompare(text.view(), expected) == 0;
+}
+
 struct EngineTableNames {
   explicit EngineTableNames(const PhysicalTable& table)
       : name(EngineNameOf(table)), alias(MakeSafeIdentifier(table.GetAlias())) {}
@@ -30,8 +42,8 @@ struct EngineTableNames {
   KStringW ShortName() const { return name.view().substr(name.view().rfind(u'.') + 1); }
 
   bool Match(qe::IEngineTable& table) const {
-    return CKCompare(GetEngineText(&table, &qe::IEngineTable::GetName), name) == 0 &&
-           CKCompare(GetEngineText(&table, &qe::IEngineTable::GetAlias), alias) == 0;
+    return HasText(table, &qe::IEngineTable::GetName, name) &&
+           HasText(table, &qe::IEngineTable::GetAlias, alias);
   }
 
   KStringW name;
@@ -80,10 +92,10 @@ ComPtr<qe::IColumn> FindEngineColumn(const EngineTableList& tables, const Physic
     if (!names.Match(*table)) continue;
 
     ComPtr<qe::ICollection> columns;
+    RequireAnswer(table->GetColumns(columns.Receive()));
+    // Every field of the table has been declared.
     ComPtr<qe::IColumn> column;
-    if (SUCCEEDED(table->GetColumns(columns.Receive()))) {
-      GetItemNamed(*columns, field->GetName(), column);
-    }
+    RequireAnswer(GetItemNamed(*columns, field->GetName(), column));
     return column;
   }
   return nullptr;

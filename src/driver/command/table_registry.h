@@ -19,6 +19,7 @@ using EngineTableList = std::vector<ComPtr<qe::IEngineTable>>;
                                      const DictView& defaultView);
 
 // From the first engine table that stands for the field's. Null for none, and for a null field.
+// Throws ComError when the engine fails to answer.
 ComPtr<qe::IColumn> FindEngineColumn(const EngineTableList& tables, const PhysicalField* field);
 
 }  // namespace tsdb
