@@ -28,6 +28,12 @@ SavedField Describe(const DictTable& table, const DictField& field) {
           .isFormula = field.IsFormulaField()};
 }
 
+std::size_t CountLoadedFields(const DictView& view) {
+  std::size_t count = 0;
+  for (const auto& table : view.GetTableList()) count += table->GetFieldCount();
+  return count;
+}
+
 Status WriteViewFields(TLVDescriptor& stream, const DictView& view) {
   for (const auto& table : view.GetTableList()) {
     for (const auto& field : table->GetFields()) {
@@ -56,17 +62,19 @@ std::size_t CountDefinitionFields(const Database& database) {
   for (const auto& table : view->GetTableList()) {
     if (table->Open()) table->Close();
   }
-  std::size_t count = 0;
-  for (const auto& table : view->GetTableList()) count += table->GetFieldCount();
-  return count;
+  return CountLoadedFields(*view);
 }
 
 Status WriteDefinitionFields(TLVDescriptor& stream, Database& database) {
   const DictView* view = database.GetDictionaryView();
   if (!view) return WriteHeldFields(stream, database.GetFieldHolderList());
 
-  const Status status = WriteViewFields(stream, *view);
-  return status == kOk ? database.EmbedDictionary(stream) : status;
+  const std::size_t written = CountLoadedFields(*view);
+  if (const Status status = WriteViewFields(stream, *view)) return status;
+  if (const Status status = database.EmbedDictionary(stream)) return status;
+
+  // A table that opened only now is sound, and the fields that were written lack its own.
+  return CountLoadedFields(*view) == written ? kOk : CKError::kFailure;
 }
 
 Status WriteDefinitionField(TLVDescriptor& stream, const SavedField& field) {
