@@ -1,14 +1,21 @@
 #include "dictionary/model/dict_field_manager.h"
 
+#include <new>
 #include <utility>
 
 #include "dictionary/formulas/dictionary_formula_interface.h"
 #include "dictionary/model/dictionary_view_definition.h"
+#include "foundation/errors/current_error.h"
 
 namespace tsdb {
 namespace {
 
 constexpr char16_t kFormulaMark = u'@';
+
+bool IsForLackOfMemory(Status failure) {
+  const CKErrorRef error = CKGetCauseError(failure);
+  return !error || error->ContainsCode(CKError::kOutOfMemory);
+}
 
 bool HasFullName(const DictField& field, std::u16string_view name) {
   const DictTable* table = field.GetTable();
@@ -25,7 +32,12 @@ DictFieldManager::~DictFieldManager() { RemoveAsDependentOfAll(cache_, *this); }
 
 void DictFieldManager::StartFormulaEngine() {
   auto engine = std::make_unique<DictionaryFormulaInterface>(*this);
-  if (engine->InitializeEngine() == kOk) formulaInterface_ = std::move(engine);
+  const Status status = engine->InitializeEngine();
+  if (status == kOk) {
+    formulaInterface_ = std::move(engine);
+  } else if (IsForLackOfMemory(status)) {
+    throw std::bad_alloc();
+  }
 }
 
 DictField* DictFieldManager::FindField(std::u16string_view name) {

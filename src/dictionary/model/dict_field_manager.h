@@ -37,7 +37,7 @@ class DictFieldManager : public FieldManagerBase {
   virtual bool HasFormulaTable() const { return false; }
 
   // Call it once. A manager whose engine does not start goes on without a formula interface: its
-  // formulas load and save, but none compiles.
+  // formulas load and save, but none compiles. Only a lack of memory, which passes, is thrown.
   void StartFormulaEngine();
   DictionaryFormulaInterface* GetFormulaInterface() const { return formulaInterface_.get(); }
 

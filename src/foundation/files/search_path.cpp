@@ -1,6 +1,7 @@
 #include "foundation/files/search_path.h"
 
 #include <algorithm>
+#include <new>
 
 #include "foundation/errors/current_error.h"
 #include "foundation/system/folders.h"
@@ -59,7 +60,11 @@ bool CKSearchPath::Advance() {
     folder_ = CKNextListEntry(unvisited_);
     if (folder_.empty()) return false;
     const HANDLE find = FindFirstFileW(Joined(folder_, fileName_).c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE) find_ = find;
+    if (find != INVALID_HANDLE_VALUE) {
+      find_ = find;
+    } else if (GetLastError() == ERROR_NOT_ENOUGH_MEMORY) {
+      throw std::bad_alloc();  // the folder may well hold the file
+    }
   }
   foundName_ = found.cFileName;
   return true;

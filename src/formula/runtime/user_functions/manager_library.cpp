@@ -13,15 +13,14 @@ constexpr std::u16string_view kLibraryName = u"ufmanager.dll";
 constexpr char16_t kProductKey[] = u"SOFTWARE\\Tessera Labs\\9.0\\Tessera Reports";
 constexpr char16_t kCommonFolderValue[] = u"CommonFiles";
 
-// Empty when no folder has the library.
-KStringW FindLibrary(std::u16string_view firstFolder) {
+Status FindLibrary(std::u16string_view firstFolder, KStringW& path) {
   CKSearchPath search;
-  KStringW path;
-  const Status status = search.Init(kLibraryName, firstFolder, /*addWindowsFolders=*/true,
+  Status status = search.Init(kLibraryName, firstFolder, /*addWindowsFolders=*/true,
                                     /*addPathVariable=*/false, kProductKey, kCommonFolderValue);
-  const bool found = status == kOk && search.FindNext(path, /*fullPath=*/true) == kOk;
+  if (status == kOk) status = search.FindNext(path, /*fullPath=*/true);
   CKClearError();
-  return found ? path : KStringW();
+  if (status == kOk) return kOk;
+  return CKSetError(status == CKError::kOutOfMemory ? status : FormulaError::kManagerNotFound);
 }
 
 }  // namespace
@@ -36,8 +35,8 @@ Status FLUserFunctionManagerDLL::OnLoad() {
 
 Status LoadUserFunctionManagerDLL(std::u16string_view firstFolder,
                                   std::shared_ptr<const FLUserFunctionManagerDLL>& library) {
-  const KStringW path = FindLibrary(firstFolder);
-  if (path.empty()) return CKSetError(FormulaError::kManagerNotFound);
+  KStringW path;
+  if (const Status status = FindLibrary(firstFolder, path)) return status;
 
   auto found = std::make_shared<FLUserFunctionManagerDLL>(path);
   const Status status = found->Load();
