@@ -25,6 +25,8 @@ test: all
 	$(call check,release)
 	$(call build,sanitize)
 	$(call check,sanitize)
+	$(call build,threads,robustness_tests)
+	$(call check,threads) -R '^ThreadsTest\.'
 
 benchmarks:
 	@scripts/install-packages build bench

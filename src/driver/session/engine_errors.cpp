@@ -61,7 +61,8 @@ DbResultCode HResultToDbResult(HRESULT result) {
   return kDbFailed;
 }
 
-DbResultCode BuildEngineErrorInfo(HRESULT result, const ErrorReporter& errors, const LogonSecrets& secrets) {
+DbResultCode BuildEngineErrorInfo(HRESULT result, const ErrorReporter& errors,
+                                  const LogonSecrets& secrets) {
   const KStringW text = TakeEngineErrorText();
   if (text.empty()) return BuildMessageErrorInfo(DriverMessage::kCannotConnect, errors);
 

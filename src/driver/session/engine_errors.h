@@ -15,7 +15,8 @@ DbResultCode HResultToDbResult(HRESULT result);
 // Reports the text that the engine left in the thread's error object, under the code of `result`.
 // Without such a text it is BuildMessageErrorInfo. A text that would give a secret away is replaced
 // by the driver's own, under the same code.
-DbResultCode BuildEngineErrorInfo(HRESULT result, const ErrorReporter& errors, const LogonSecrets& secrets = {});
+DbResultCode BuildEngineErrorInfo(HRESULT result, const ErrorReporter& errors,
+                                  const LogonSecrets& secrets = {});
 
 // Reports one of the driver's texts in its place, under kDbFailed.
 DbResultCode BuildMessageErrorInfo(DriverMessage message, const ErrorReporter& errors);

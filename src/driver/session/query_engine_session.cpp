@@ -23,7 +23,8 @@ constexpr DbPropertyCollection kNoProperties = {sizeof(DbPropertyCollection)};
 
 // As MapEngineFailures, and the host also gets the engine's words.
 template <class Operation>
-DbResultCode ReportEngineFailures(const ErrorReporter& errors, const LogonSecrets& secrets, Operation operation) try {
+DbResultCode ReportEngineFailures(const ErrorReporter& errors, const LogonSecrets& secrets,
+                                  Operation operation) try {
   return operation();
 } catch (const ComError& error) {
   return BuildEngineErrorInfo(error.result(), errors, secrets);

@@ -9,9 +9,23 @@ namespace {
 
 thread_local std::size_t attempts = 0;
 thread_local std::size_t lastAllowed = SIZE_MAX;
+thread_local std::size_t failuresLeft = 0;
+thread_local int pauses = 0;
+thread_local std::ptrdiff_t liveBlocks = 0;
 
 void* Allocate(std::size_t size) noexcept {
-  return ++attempts > lastAllowed ? nullptr : std::malloc(size != 0 ? size : 1);
+  if (pauses == 0 && ++attempts > lastAllowed && failuresLeft > 0) {
+    --failuresLeft;
+    return nullptr;
+  }
+  void* memory = std::malloc(size != 0 ? size : 1);
+  if (memory) ++liveBlocks;
+  return memory;
+}
+
+void Free(void* memory) noexcept {
+  if (memory) --liveBlocks;
+  std::free(memory);
 }
 
 void* AllocateOrThrow(std::size_t size) {
@@ -24,10 +38,16 @@ void* AllocateOrThrow(std::size_t size) {
 AllocationCounter::AllocationCounter() : before_(attempts) {}
 std::size_t AllocationCounter::count() const { return attempts - before_; }
 
-AllocationFault::AllocationFault(std::size_t allowed) : allowed_(allowed) {
+std::ptrdiff_t LiveAllocations() { return liveBlocks; }
+
+AllocationFault::AllocationFault(std::size_t allowed, std::size_t failures) : allowed_(allowed) {
   lastAllowed = attempts + allowed;
+  failuresLeft = failures;
 }
 AllocationFault::~AllocationFault() { lastAllowed = SIZE_MAX; }
+
+AllocationPause::AllocationPause() { ++pauses; }
+AllocationPause::~AllocationPause() { --pauses; }
 
 }  // namespace tsdb
 
@@ -40,9 +60,9 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   return tsdb::Allocate(size);
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept { tsdb::Free(memory); }
+void operator delete[](void* memory) noexcept { tsdb::Free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { tsdb::Free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { tsdb::Free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { tsdb::Free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { tsdb::Free(memory); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace tsdb {
 
@@ -16,10 +17,13 @@ class AllocationCounter {
   std::size_t before_;
 };
 
-// While it lives the thread gets `allowed` more allocations; every later one fails.
+// How many more blocks the thread has allocated than it has freed.
+std::ptrdiff_t LiveAllocations();
+
+// While it lives the thread gets `allowed` more allocations; then `failures` of them fail.
 class AllocationFault {
  public:
-  explicit AllocationFault(std::size_t allowed = 0);
+  explicit AllocationFault(std::size_t allowed = 0, std::size_t failures = SIZE_MAX);
   AllocationFault(const AllocationFault&) = delete;
   AllocationFault& operator=(const AllocationFault&) = delete;
   ~AllocationFault();
@@ -29,6 +33,15 @@ class AllocationFault {
  private:
   AllocationCounter attempts_;
   std::size_t allowed_;
+};
+
+// While it lives the thread's allocations are the test's own: they are not counted and never fail.
+class AllocationPause {
+ public:
+  AllocationPause();
+  AllocationPause(const AllocationPause&) = delete;
+  AllocationPause& operator=(const AllocationPause&) = delete;
+  ~AllocationPause();
 };
 
 }  // namespace tsdb

@@ -194,6 +194,11 @@ void EngineFaults::Fail(const std::string& call, HRESULT result, const char16_t*
   failures_[call] = {result, text, successes};
 }
 
+void EngineFaults::FailNth(int n, HRESULT result, const char16_t* text) {
+  nth_ = {result, text, n - 1};
+  nthCall_ = {};
+}
+
 int EngineFaults::Count(std::string_view call) const {
   const auto count = counts_.find(call);
   return count == counts_.end() ? 0 : count->second;
@@ -201,6 +206,10 @@ int EngineFaults::Count(std::string_view call) const {
 
 HRESULT EngineFaults::Enter(std::string_view call) {
   ++counts_[call];
+  if (nth_.successes >= 0 && nth_.successes-- == 0) {
+    nthCall_ = call;
+    return ReportFailure(nth_.result, nth_.text);
+  }
   const auto failure = failures_.find(call);
   if (failure == failures_.end() || failure->second.successes-- > 0) return S_OK;
   return ReportFailure(failure->second.result, failure->second.text);

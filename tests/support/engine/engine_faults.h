@@ -28,6 +28,11 @@ class EngineFaults {
             int successes = 0);
   void Heal() { failures_.clear(); }
 
+  // The n-th call from now on fails, whichever it is, counting from 1. With 0 none does.
+  void FailNth(int n, HRESULT result = E_FAIL, const char16_t* text = nullptr);
+  // Empty until that call has come.
+  std::string_view nthCall() const { return nthCall_; }
+
   int Count(std::string_view call) const;
 
   // Counts the call and answers S_OK, or the failure that it is to answer.
@@ -45,6 +50,8 @@ class EngineFaults {
 
   std::map<std::string, Failure, std::less<>> failures_;
   std::map<std::string_view, int> counts_;
+  Failure nth_ = {S_OK, nullptr, -1};
+  std::string_view nthCall_;
 };
 
 ComPtr<IClassFactory> WithFaults(ComPtr<IClassFactory> factory,

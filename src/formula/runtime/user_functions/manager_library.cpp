@@ -16,7 +16,7 @@ constexpr char16_t kCommonFolderValue[] = u"CommonFiles";
 Status FindLibrary(std::u16string_view firstFolder, KStringW& path) {
   CKSearchPath search;
   Status status = search.Init(kLibraryName, firstFolder, /*addWindowsFolders=*/true,
-                                    /*addPathVariable=*/false, kProductKey, kCommonFolderValue);
+                              /*addPathVariable=*/false, kProductKey, kCommonFolderValue);
   if (status == kOk) status = search.FindNext(path, /*fullPath=*/true);
   CKClearError();
   if (status == kOk) return kOk;
