@@ -23,12 +23,27 @@ struct OLLink {
 using OLLinkList = std::vector<const OLLink*>;
 using Position = OLLinkList::const_iterator;
 
-HRESULT ReadLink(qe::ILink& link, bool withComparison, OLLink& read) {
+// What the engine is asked about each link. An answer that cannot matter must not fail the plan.
+struct Questions {
+  bool tables;
+  bool kind;
+  bool comparison;
+};
+
+Questions QuestionsFor(std::size_t linkCount, JoinPreferences preferences) {
+  const bool several = linkCount > 1;
+  const bool ranksWithinLevel = preferences.sortByLevel && preferences.innerJoinsFirst;
+  return {.tables = several || preferences.sortByLevel,
+          .kind = several || preferences.sortByJoinType || ranksWithinLevel,
+          .comparison = ranksWithinLevel};
+}
+
+HRESULT ReadLink(qe::ILink& link, Questions ask, OLLink& read) {
   auto kind = qe::JoinKind::kInner;
   auto comparison = qe::Comparison::kEqual;
-  HRESULT result = GetLinkTableNames(&link, read.from, read.to);
-  if (SUCCEEDED(result)) result = link.GetJoinKind(&kind);
-  if (SUCCEEDED(result) && withComparison) result = link.GetComparison(&comparison);
+  HRESULT result = ask.tables ? GetLinkTableNames(&link, read.from, read.to) : S_OK;
+  if (SUCCEEDED(result) && ask.kind) result = link.GetJoinKind(&kind);
+  if (SUCCEEDED(result) && ask.comparison) result = link.GetComparison(&comparison);
   read.link = &link;
   read.isInner = kind == qe::JoinKind::kInner;
   read.isEquality = comparison == qe::Comparison::kEqual;
@@ -142,11 +157,11 @@ HRESULT OrderLinks(std::span<const ComPtr<qe::ILink>> links,
                    std::vector<ComPtr<qe::ILink>>& ordered, JoinPreferences preferences) try {
   if (preferences.sortByJoinType && preferences.sortByLevel) return S_FALSE;
 
-  const bool withComparison = preferences.sortByLevel && preferences.innerJoinsFirst;
+  const Questions questions = QuestionsFor(links.size(), preferences);
   std::vector<OLLink> read;
   for (const ComPtr<qe::ILink>& link : links) {
     if (!link) continue;
-    const HRESULT result = ReadLink(*link, withComparison, read.emplace_back());
+    const HRESULT result = ReadLink(*link, questions, read.emplace_back());
     if (FAILED(result)) return result;
   }
   if (preferences.sortByLevel && read.size() != links.size()) return S_FALSE;

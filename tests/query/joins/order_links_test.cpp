@@ -103,6 +103,15 @@ TEST_F(OrderLinksTest, ReadsEachLinkOnceAndStopsAtAFailedRead) {
   EXPECT_TRUE(ordered_.empty());
 }
 
+TEST_F(OrderLinksTest, ALoneLinkNeedNotNameItsTablesExceptForTheLevelSort) {
+  const Links links = Parse("AB");
+  engine_.faults().Fail("Link::GetFromColumn", E_ABORT);
+  EXPECT_EQ(OrderLinks(links, ordered_, kInnerFirst), S_OK);
+  EXPECT_EQ(OrderLinks(links, ordered_, kByType), S_OK);
+  EXPECT_EQ(OrderLinks(links, ordered_, kByLevel), E_ABORT);
+  EXPECT_EQ(ordered_.size(), 2u);
+}
+
 TEST_F(OrderLinksTest, ReportsLackOfMemoryWithAnEmptyOutput) {
   const Links links = Parse("AB BC");
   const AllocationFault fault;
