@@ -24,9 +24,10 @@ Status IsKeyField(const QELinkRecord& link, std::size_t position, bool& isKey) {
 
 Status IsTableInUse(const QETableRecord& table, const QEFieldChain& reportFields,
                     const QELinkList& links, bool& inUse) {
+  bool hasName = false;
   std::size_t count = 0;
-  const Status status =
-      QEHasFileName(table) ? QECountFieldsInUse(table, reportFields, links, count) : kOk;
+  Status status = QEHasFileName(table, hasName);
+  if (hasName) status = QECountFieldsInUse(table, reportFields, links, count);
   inUse = count > 0;
   return status;
 }

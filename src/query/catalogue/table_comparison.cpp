@@ -14,7 +14,9 @@ class TableComparison {
       : a_(a), b_(b), found_(differences) {}
 
   Status Run(std::u16string_view defaultFolder) {
-    if (!a_.fileName || (QEHasFileName(a_) && !b_.fileName)) return CKError::kFailure;
+    bool bothNamed = false;
+    if (QEHasFileName(a_, bothNamed) != kOk) return CKError::kFailure;
+    if (bothNamed && QEHasFileName(b_, bothNamed) != kOk) return CKError::kFailure;
     if (!a_.alias || !b_.alias) return CKError::kFailure;
 
     NoteStructure(!QESameText(a_.alias, b_.alias, QECase::kMatch), kAliasChanged);
@@ -23,7 +25,7 @@ class TableComparison {
     CompareIndexes();
     if (!found_.Differs()) CompareLocations();
     if (const Status status = CompareEachField(&TableComparison::CompareStorage)) return status;
-    if (!QEHasFileName(a_) || !QEHasFileName(b_)) found_.structureDiffers = false;
+    if (!bothNamed) found_.structureDiffers = false;
     CompareNewLocations(defaultFolder);
     return kOk;
   }

@@ -95,7 +95,10 @@ std::optional<std::size_t> QEFindTableFieldHandle(const QETableRecord& table,
   return QEFindFieldHandle(table.fields, field);
 }
 
-bool QEHasFileName(const QETableRecord& table) { return !QETextOf(table.fileName).empty(); }
+Status QEHasFileName(const QETableRecord& table, bool& hasName) {
+  hasName = !QETextOf(table.fileName).empty();
+  return table.fileName ? kOk : CKError::kFailure;
+}
 
 bool QEUsesBtrvDriver(const QETableRecord& table) { return DriverIs(table, u"QXBBTRV.DLL"); }
 

@@ -99,7 +99,8 @@ QEFieldRecord* QEFindTableFieldByName(const QETableRecord& table, std::u16string
 std::optional<std::size_t> QEFindTableFieldHandle(const QETableRecord& table,
                                                   const QEFieldRecord& field);
 
-bool QEHasFileName(const QETableRecord& table);
+// An empty name is none. kFailure for a table whose name is the null handle.
+Status QEHasFileName(const QETableRecord& table, bool& hasName);
 
 bool QEUsesBtrvDriver(const QETableRecord& table);
 bool QEUsesJetOrDaoDriver(const QETableRecord& table);

@@ -120,6 +120,8 @@ TEST_F(TableRecords, AFieldIsUsedByTheReportAsAFromFieldOrAsAKey) {
   QETableRecord& idle = AddTable(u"Idle", u"A");
   QELinkRecord& link = AddLink(orders, u"A", lines, {true, 1, {}});
   const QEFieldChain report = {orders.fields[2].get(), lines.fields[1].get()};
+  EXPECT_TRUE(FieldChainHoldsTableField(report, u"LINES"));
+  EXPECT_FALSE(FieldChainHoldsTableField(report, u"Idle"));
 
   std::size_t count = 0;
   EXPECT_EQ(QECountFieldsInUse(orders, report, links_, count), kOk);
@@ -131,6 +133,8 @@ TEST_F(TableRecords, AFieldIsUsedByTheReportAsAFromFieldOrAsAKey) {
   QETableRecord* unused = nullptr;
   EXPECT_EQ(QEFindUnusedTable(tables_, report, links_, unused), kOk);
   EXPECT_EQ(unused, &idle);
+  idle.fileName.reset();
+  EXPECT_EQ(QEMarkTablesInUse(tables_, report, links_), 14596);
   EXPECT_EQ(QEDeleteTable(tables_, objects_, idle), kOk);
   EXPECT_EQ(objects_.size(), 2u);
 
