@@ -3,14 +3,19 @@
 #include <cstdint>
 
 #include "dictionary/model/field_in_table.h"
+#include "dictionary/model/object_id.h"
 #include "query/catalogue/field_record.h"
 
 namespace tsdb {
 
+// What presents the catalogue is found by name, so one id serves all of it.
+inline constexpr ObjectId kCatalogueObjectId = 1;
+
 // Presents a field of the catalogue to the dictionary. The record must outlive it.
 class FieldInFile final : public FieldInTable {
  public:
-  explicit FieldInFile(const QEFieldRecord& record) : FieldInTable(1), record_(record) {}
+  explicit FieldInFile(const QEFieldRecord& record)
+      : FieldInTable(kCatalogueObjectId), record_(record) {}
 
   const QEFieldRecord* GetFieldRecord() const override { return &record_; }
 

@@ -7,6 +7,7 @@
 #include "foundation/options/option_groups.h"
 #include "foundation/text/compare.h"
 #include "platform/system/windowing.h"
+#include "query/adapters/field_in_file.h"
 #include "query/catalogue/table_list.h"
 #include "query/catalogue/table_servers.h"
 
@@ -33,7 +34,7 @@ void SortFields(std::vector<FieldInTable*>& fields, KStringW (*textOf)(const Fie
 }  // namespace
 
 FileInDictionary::FileInDictionary(const QETableList& catalogue, QEStringHandle name)
-    : TableInDictionary(1), catalogue_(catalogue), name_(std::move(name)) {}
+    : TableInDictionary(kCatalogueObjectId), catalogue_(catalogue), name_(std::move(name)) {}
 
 FileInDictionary::~FileInDictionary() { DeleteAllFields(); }
 

@@ -117,7 +117,8 @@ std::size_t QECountTablesWithSameNewPath(const QETableList& tables, const QETabl
 
 std::size_t QECountTablesInSameFolder(const QETableList& tables, const QETableRecord& table) {
   return CountTables(tables, [&](const QETableRecord& other) {
-    return !QETextOf(other.fileName).empty() && CKEqualNoCase(QETextOf(other.folder), QETextOf(table.folder));
+    return !QETextOf(other.fileName).empty() &&
+           CKEqualNoCase(QETextOf(other.folder), QETextOf(table.folder));
   });
 }
 

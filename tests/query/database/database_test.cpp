@@ -1,5 +1,6 @@
 #include "query/database/database.h"
 
+#include "dictionary/model/location_info.h"
 #include "dictionary/physical/sql_server_info.h"
 #include "foundation/options/option_groups.h"
 #include "query/database/opened_database_list.h"
@@ -107,6 +108,9 @@ TEST(CatalogueTables, TellWhereTheyAre) {
   file.hasAltPath = true;
   file.altPath = u"other.dbf";
   EXPECT_EQ(path(DefaultFolder::kBaseFolder), u"R:\\Reports\\other.dbf");
+  LocationInfo info;
+  ASSERT_EQ(database.GetTableLocationInfo(0, info), kOk);
+  EXPECT_EQ(info.GetFileName(), u"other.dbf");
 
   TableLocation location;
   ASSERT_EQ(database.GetTableLocation(1, location), kOk);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/bytes/byte_reader.h"
+#include "platform/system/string_table.h"
 #include "platform/text/utf8.h"
 #include "query/database/database.h"
 #include "query/database/sample_view.h"
@@ -264,6 +265,19 @@ TEST_F(SavedDefinition, TheCompleteFormFindsADictionaryThatMovedWithTheReport) {
   EXPECT_EQ(ReadComplete(u"..\\data\\sales.dc5", 77), 28802);
   EXPECT_EQ(ReadComplete(u"sales.dc5", 2), 28803);
   EXPECT_EQ(database_, nullptr);
+}
+
+TEST_F(SavedDefinition, AMissingDictionaryIsNamedInABoxUnlessFieldsFollow) {
+  constexpr StringTableEntry kCaptions[] = {{2, u"Dictionary"}};
+  const StringTable previous = SetModuleStringTable(kCaptions);
+  EXPECT_EQ(ReadComplete(u"sales.dc5", 2, {{0x2028, Words({1})}}), 28803);
+  EXPECT_TRUE(boxes_.boxes().empty());
+  EXPECT_EQ(ReadComplete(u"sales.dc5", 2, {{0x2053, Narrow("secret")}, {0x2028, Words({0})}}),
+            28803);
+  SetModuleStringTable(previous);
+
+  ASSERT_EQ(boxes_.boxes().size(), 1u);
+  EXPECT_TRUE(boxes_.boxes()[0].text == u"The dictionary D:\\old\\sales.dc5 was not found.");
 }
 
 }  // namespace
