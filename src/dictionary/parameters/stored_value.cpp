@@ -25,12 +25,13 @@ std::optional<T> IfRead(const ByteReader& in, T value) {
   return in.ok() ? std::optional(std::move(value)) : std::nullopt;
 }
 
-// The number that the text starts with; 0 when there is none.
-double LeadingNumber(std::u16string_view text) {
+// The number that the text starts with: 0 when there is none, nothing when no double holds it.
+std::optional<double> LeadingNumber(std::u16string_view text) {
   const std::string narrow = CKWideToAnsi(text);
   const std::size_t start = std::min(narrow.find_first_not_of(" \t+"), narrow.size());
   double number = 0;
-  std::from_chars(narrow.data() + start, narrow.data() + narrow.size(), number);
+  const auto read = std::from_chars(narrow.data() + start, narrow.data() + narrow.size(), number);
+  if (read.ec == std::errc::result_out_of_range || !std::isfinite(number)) return std::nullopt;
   return number;
 }
 
@@ -46,7 +47,7 @@ std::optional<double> ReadNumber(SqlType type, ByteSpan stored) {
     case StoredForm::kDouble: number = in.F64(); break;
     default:
       if (!IsExactNumeric(type) || stored.empty()) return std::nullopt;
-      number = LeadingNumber(in.WideText());
+      return LeadingNumber(in.WideText());
   }
   return IfRead(in, number);
 }
@@ -193,7 +194,10 @@ std::optional<ParamBytes> ParseParamValue(const ParamType& type, std::u16string_
     case StoredForm::kInt16:
     case StoredForm::kInt32: return StoreNumber(type, CKTextToInt(text));
     case StoredForm::kFloat:
-    case StoredForm::kDouble: return StoreNumber(type, LeadingNumber(text));
+    case StoredForm::kDouble: {
+      const std::optional<double> number = LeadingNumber(text);
+      return number ? StoreNumber(type, *number) : std::nullopt;
+    }
     case StoredForm::kDate:
     case StoredForm::kTime:
     case StoredForm::kTimestamp: return ParseCalendarValue(info.placeholder, text);
@@ -228,7 +232,7 @@ std::optional<ParamBytes> ParamValueToFormulaValue(SqlType type, ByteSpan stored
   ByteReader in(stored);
   ByteWriter out;
   if (const auto number = ReadNumber(type, stored)) return out.F64(*number * kNumberScale).Take();
-  if (stored.empty()) return std::nullopt;
+  if (stored.empty() || IsExactNumeric(type)) return std::nullopt;
 
   switch (FormOf(type)) {
     case StoredForm::kText: out.WideText(in.WideText()); break;

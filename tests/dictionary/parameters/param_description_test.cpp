@@ -35,6 +35,8 @@ TEST(ParamDescription, ParsesAndFormatsEachType) {
       {{kSmallInt}, u"12x", "12"},
       {{kBit}, u"1", "1"},
       {{kDouble}, u"1.2345e2", "123"},
+      {{kDouble}, u"12345678", "1.23E+07"},
+      {{kDouble}, u"1e999", nullptr},
       {{kReal}, u"0.126", "0.13"},
       {{kDate}, u"2024-02-30", "2024-02-30"},
       {{kDate}, u"2024/02/20", nullptr},
