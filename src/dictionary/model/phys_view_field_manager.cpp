@@ -167,6 +167,8 @@ PhysicalField* PhysViewFieldManager::FindPhysicalField(ObjectId id) const {
 
 bool PhysViewFieldManager::LoadFromTables() {
   TableFile<FormulaRow>& pfm = GetDictionary().GetTables().pfm;
+  if (pfm.IsDisabled()) return true;  // it would give empty rows for ever
+
   for (bool first = true; pfm.ReadNext(IndexTag::kPrimary, first); first = false) {
     const FormulaRow row = pfm.Row();
     AddFormula(row.name, row.text, row.fieldName, row.helpText);

@@ -31,8 +31,8 @@ bool PhysicalTable::EnsureLoaded() {
 }
 
 bool PhysicalTable::LoadMissingMembers() {
-  // The metadata service describes no physical tables.
-  if (owner_.GetDictionary().GetMetadataService()) return true;
+  // The metadata service adds nothing to a file table. An SQL table has only the member files.
+  if (IsFileKind() && owner_.GetDictionary().GetMetadataService()) return true;
 
   const CWaitCursor wait;
   DictionaryTables& tables = owner_.GetDictionary().GetTables();

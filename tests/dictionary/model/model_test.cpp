@@ -39,6 +39,12 @@ TEST_F(DictionaryModel, FindsFieldsByExactNameAndById) {
   EXPECT_EQ(orders.FindFieldByName(u"Number"), orders.GetField(0));
 }
 
+TEST(FieldManager, ReadsNoFormulasFromTheTablesOfALegacyDictionary) {
+  KestrelDictionary dictionary;
+  EXPECT_TRUE(dictionary.GetViewDefinition().LoadFormulasFromTables());
+  EXPECT_TRUE(dictionary.GetViewDefinition().GetFieldManager().GetFormulaDefinitions().empty());
+}
+
 TEST_F(DictionaryModel, MatchesAFieldOfAnotherViewByNameThenByColumn) {
   EXPECT_EQ(sales_.FindMatchingField(*DefaultTable(u"Orders").GetField(0))->GetID(), 211);
   EXPECT_EQ(sales_.FindMatchingField(*dictionary_->GetView(1)->FindFieldById(342, 0))->GetID(),

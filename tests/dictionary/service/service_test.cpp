@@ -4,6 +4,7 @@
 #include "dictionary/model/open_dictionaries.h"
 #include "dictionary/physical/physical_dictionary.h"
 #include "dictionary/physical/physical_sql_table.h"
+#include "dictionary/storage/table_rows.h"
 #include "support/dictionary/memory_service.h"
 #include "support/platform/system_doubles.h"
 
@@ -130,6 +131,13 @@ TEST_F(MetadataService, EveryFailingCallFailsTheLoadAndLeavesNothingAlive) {
     EXPECT_FALSE(loadAll()) << "call " << service.failingCall;
     EXPECT_EQ(service.liveObjects, 0);
   }
+}
+
+TEST_F(MetadataService, AnSqlTableThatLacksItsFieldsDoesNotLoad) {
+  const DictionaryRef dictionary = Open();
+  PhysicalSQLTable table(dictionary->GetPhysicalDictionary(), kNewObjectId);
+  EXPECT_FALSE(table.LoadFromRecord({.fieldCount = 1})) << "there is no server row either";
+  EXPECT_FALSE(table.EnsureLoaded());
 }
 
 TEST_F(MetadataService, DescribesALogonAndAParameter) {
