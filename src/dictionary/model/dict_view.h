@@ -119,6 +119,10 @@ class DictView final : public CKObjectWithID {
   bool LoadQueries(std::size_t count);
   bool LoadGraphics(std::size_t count);
   bool LoadLinks(std::size_t count);
+  bool LoadTablesFromService(const ServiceObject& view);
+  bool LoadGraphicsFromService(const ServiceObject& view);
+  bool LoadLinksFromService(const ServiceObject& view);
+  bool LoadDefaultTablesFromService(const ServiceObject& view);
   bool LoadTablesFromStream(TLVDescriptor& stream, std::size_t count);
   bool CompileFormulaFields() const;
   bool LoadLinksFromStream(TLVDescriptor& stream, std::size_t count);

@@ -29,8 +29,9 @@ bool KestrelDictionary::OpenFromFile(std::u16string_view path) {
 // Legacy mode gets no further than the header, whose table it disables.
 bool KestrelDictionary::LoadFromTables() {
   const KStringW base = files_->GetMemberPrefix();
-  if (!OpenDictTable(tables_->tsy, base, OpenMode::kRead) || !tables_->tsy.ReadFirst())
+  if (!OpenDictTable(tables_->tsy, base, OpenMode::kRead) || !tables_->tsy.ReadFirst()) {
     return false;
+  }
   const HeaderRow header = tables_->tsy.Row();
   tables_->tsy.Close(OpenMode::kRead);
   if (!LoadHeader(header)) return false;

@@ -45,6 +45,7 @@ class PhysicalDBTable : public PhysicalTable {
   const KStringW& GetPassword() const { return password_; }
   void SetPassword(std::u16string_view password) { password_ = password; }
 
+  bool IsOpen() const override { return open_; }
   // Each tries the place that the relative location names, if a file is there, then the full path.
   Status Open(std::int32_t mode = 0) override;
   Status OpenAlternate(std::int32_t mode, std::int32_t option) override;

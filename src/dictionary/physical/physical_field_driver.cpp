@@ -44,6 +44,7 @@ Status PhysicalField::ReadKeyValue(MutableByteSpan buffer, std::size_t& count) {
 
 Status PhysicalField::GetValuePointer(MutableByteSpan& value) {
   value = {};
+  // A field without a place in the row is reported under the id of a missing file.
   if (!IsSelected()) return DictionaryError::kMemberFileMissing;
   return table_->GetRowValuePointer(inRow_, info_.byteLength, value);
 }

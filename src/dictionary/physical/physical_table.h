@@ -175,6 +175,7 @@ class PhysicalTable : public CKObjectWithID {
 
   // Reading through such a library. The driver attaches none, since the host's query engine reads
   // the records: a file table does not open, and an SQL table opens but reads nothing.
+  virtual bool IsOpen() const { return false; }
   virtual Status Open(std::int32_t mode = 0) = 0;
   virtual Status OpenAlternate(std::int32_t mode, std::int32_t option) = 0;
   virtual Status Close() = 0;

@@ -42,14 +42,6 @@ bool LoadMembers(TLVDescriptor& stream, std::size_t count, PhysicalTable& table,
   return true;
 }
 
-template <typename Member>
-bool SaveMembers(TLVDescriptor& stream, const MemberList<Member>& members) {
-  for (const auto& member : members) {
-    if (!member->SaveToStream(stream)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool PhysicalTable::LoadFromStream(TLVDescriptor& stream) {
@@ -87,7 +79,7 @@ bool PhysicalTable::SaveToStream(TLVDescriptor& stream) {
          WriteText(stream, StreamTag::kDriverDllName, driverDllName_) &&
          WriteText(stream, StreamTag::kAlias, alias_) && SaveLocation(stream, location_) &&
          WriteText(stream, StreamTag::kPhysicalTableHelp, helpText_) && SaveKindRecords(stream) &&
-         SaveMembers(stream, GetFieldList()) && SaveMembers(stream, GetIndexList());
+         SaveAll(GetFieldList(), stream) && SaveAll(GetIndexList(), stream);
 }
 
 }  // namespace tsdb

@@ -56,20 +56,35 @@ bool AppendFound(const ServiceObject& link, Members which, Text property, std::s
 }  // namespace
 
 bool DictView::LoadFromService(const ServiceObject& view) {
-  return LoadMembers(*this, view, Members::kTables, &DictTable::LoadFromService, tables_) &&
-         LoadMembers(*this, view, Members::kGraphics, &DictGraphic::LoadFromService, graphics_) &&
-         LoadMembers(*this, view, Members::kLinks, &DictTableLink::LoadFromService, links_);
+  return LoadTablesFromService(view) && LoadGraphicsFromService(view) && LoadLinksFromService(view);
 }
 
 bool DictView::LoadDefaultFromService(const ServiceObject& view) {
-  return LoadMembers(*this, view, Members::kTables, &DictTable::LoadDefaultFromService, tables_) &&
-         LoadMembers(*this, view, Members::kLinks, &DictTableLink::LoadFromService, links_);
+  return LoadDefaultTablesFromService(view) && LoadLinksFromService(view);
+}
+
+bool DictView::LoadTablesFromService(const ServiceObject& view) {
+  return LoadMembers(*this, view, Members::kTables, &DictTable::LoadFromService, tables_);
+}
+
+bool DictView::LoadDefaultTablesFromService(const ServiceObject& view) {
+  return LoadMembers(*this, view, Members::kTables, &DictTable::LoadDefaultFromService, tables_);
+}
+
+bool DictView::LoadGraphicsFromService(const ServiceObject& view) {
+  return LoadMembers(*this, view, Members::kGraphics, &DictGraphic::LoadFromService, graphics_);
+}
+
+bool DictView::LoadLinksFromService(const ServiceObject& view) {
+  return LoadMembers(*this, view, Members::kLinks, &DictTableLink::LoadFromService, links_);
 }
 
 bool DictGraphic::LoadFromService(const ServiceObject& graphic) {
   KStringW folder;
-  if (!ReadNameAndHelp(graphic, *this) || !graphic.Read(Text::kAbsoluteLocation, folder))
+  if (!ReadNameAndHelp(graphic, *this) || !graphic.Read(Text::kAbsoluteLocation, folder)) {
     return false;
+  }
+  // One property serves as both the help text and the file name.
   SetLocation(GetHelpText(), folder);
   return true;
 }
@@ -95,13 +110,15 @@ bool DictTable::LoadFieldsFromService() {
   const CWaitCursor waitCursor;
   std::vector<ServiceObject> items;
   // With fewer fields than it announced the table would never count as loaded.
-  if (!serviceObject_.Read(Members::kFields, items) || items.size() < expectedFieldCount_)
+  if (!serviceObject_.Read(Members::kFields, items) || items.size() < expectedFieldCount_) {
     return false;
+  }
 
   for (const ServiceObject& item : items) {
     std::int32_t isFormula = 0;
     if (!physicalTable_ && !item.Read(Number::kIsFormula, isFormula)) return false;
     if (isFormula) {
+      // The service says nothing more about a formula field.
       AddField(std::make_unique<DictFormulaField>(this, kNewObjectId));
       continue;
     }

@@ -45,8 +45,9 @@ std::vector<Member> ListMembers(std::u16string_view prefix, bool legacy) {
   std::vector<Member> members;
   for (const TableSchema& table : AllTableSchemas()) {
     for (const MemberFile& file : ListMemberFiles(table, MakeTablePath(prefix, table))) {
-      if (!legacy || ExistsInLegacyMode(table, file))
+      if (!legacy || ExistsInLegacyMode(table, file)) {
         members.push_back({file, NeedOf(table, file)});
+      }
     }
   }
   return members;
