@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "formula/runtime/scaled_numbers.h"
+#include "formula/core/parse_tree.h"
 #include "foundation/messages/message_format.h"
 
 namespace tsdb {
@@ -21,7 +21,7 @@ FLStackValueKind FLCall::AmountKind(int n) {
 }
 
 std::optional<std::int32_t> FLCall::WholeNumber(int n, std::int32_t min, std::int32_t max) {
-  const std::optional<std::int32_t> whole = ValueToWholeNumber(Scaled(n));
+  const std::optional<std::int32_t> whole = FLWholeNumberOf(Scaled(n));
   return whole && *whole >= min && *whole <= max ? whole : std::nullopt;
 }
 
@@ -53,11 +53,6 @@ bool FLCall::ReturnBoolean(bool value) {
 bool FLCall::ReturnDate(CKDay day) {
   result_.SetDate(day);
   return true;
-}
-
-bool FLCall::ReturnCheckedDate(std::int64_t day) {
-  if (!FLIsDayInRange(day)) return RaiseError(FormulaError::kYearOutOfRange);
-  return ReturnDate(static_cast<CKDay>(day));
 }
 
 bool FLCall::ReturnTime(CKSeconds seconds) {

@@ -24,10 +24,6 @@
 
 namespace tsdb {
 
-class FLCall;
-
-using FLBuiltInRun = bool (*)(FLCall& call);
-
 class FLCall {
  public:
   // `result` is the first argument's cell, if there is one.
@@ -96,8 +92,6 @@ class FLCall {
   bool ReturnScaled(double scaled, FLStackValueKind kind = FLStackValueKind::kNumber);
   bool ReturnBoolean(bool value);
   bool ReturnDate(CKDay day);
-  // Raises kYearOutOfRange outside the years 1 to 9999.
-  bool ReturnCheckedDate(std::int64_t day);
   bool ReturnTime(CKSeconds seconds);
   bool ReturnDateTime(CKDateTime moment);
   bool ReturnString(std::u16string_view text);

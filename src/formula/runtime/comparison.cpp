@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "formula/runtime/scaled_numbers.h"
+#include "formula/runtime/text_search.h"
 #include "foundation/text/characters.h"
 #include "foundation/text/compare.h"
 #include "foundation/text/string_edit.h"
@@ -114,7 +115,7 @@ std::optional<bool> CompareWithScalar(FLComparison comparison, const FLStackValu
     if (a.kind() != Kind::kString || b.kind() != Kind::kString) return std::nullopt;
     if (comparison == kLike) return CKWildcardMatch(a.text(), b.text(), caseSensitive);
     if (comparison == kStartsWith) return CKStartsWith(a.text(), b.text(), caseSensitive);
-    return b.text().view().find(a.text().view()) != std::u16string_view::npos;
+    return FLTextSearch(a.text()).FindIn(b.text()).has_value();
   }
 
   const auto order = CompareScalars(a, b, caseSensitive);

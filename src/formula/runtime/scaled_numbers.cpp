@@ -1,6 +1,6 @@
 #include "formula/runtime/scaled_numbers.h"
 
-#include <limits>
+#include "formula/core/parse_tree.h"
 
 namespace tsdb {
 namespace {
@@ -31,16 +31,8 @@ double RoundScaled(double scaled, int decimals) {
 
 double TruncateScaled(double scaled, int decimals) { return NudgeAndCut(scaled, decimals, 1e-10); }
 
-std::optional<std::int32_t> ValueToWholeNumber(double scaled) {
-  using Limits = std::numeric_limits<std::int32_t>;
-  const double value = scaled / kNumberScale;
-  if (!(value >= Limits::min() && value <= Limits::max())) return std::nullopt;
-  const auto whole = static_cast<std::int32_t>(value);
-  return whole == value ? std::optional(whole) : std::nullopt;
-}
-
 std::optional<std::int32_t> ValueToRoundedWholeNumber(double scaled) {
-  return ValueToWholeNumber(RoundScaled(scaled, 0));
+  return FLWholeNumberOf(RoundScaled(scaled, 0));
 }
 
 double RoundToSignificantDigits(double value) {

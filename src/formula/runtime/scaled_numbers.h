@@ -15,8 +15,7 @@ namespace tsdb {
 double RoundScaled(double scaled, int decimals);
 double TruncateScaled(double scaled, int decimals);
 
-// The unscaled value. None unless it fits in 32 bits and, for the first, has no fraction.
-std::optional<std::int32_t> ValueToWholeNumber(double scaled);
+// The unscaled value, rounded. None unless that fits in 32 bits.
 std::optional<std::int32_t> ValueToRoundedWholeNumber(double scaled);
 
 // To 15 significant digits. What is too large or too small for that stays as it is.

@@ -68,7 +68,7 @@ class FLStackValue {
   static FLStackValue Range(FLStackValue lower, FLStackValue upper,
                             FLRangeBits bits = kBothIncluded);
   // The same, but a null date, time or date-time makes its bound absent.
-  static FLStackValue CheckedRange(FLStackValue lower, FLStackValue upper, FLRangeBits bits);
+  static FLStackValue MakeRangeChecked(FLStackValue lower, FLStackValue upper, FLRangeBits bits);
   // The elements are of the array type's element type.
   static FLStackValue Array(FLValueType arrayType, std::vector<FLStackValue> elements = {});
   // Zero, false, null, the empty string, a range of two such, or an empty array; of kind kNone for

@@ -86,8 +86,6 @@ struct FLBuiltIn {
   constexpr FLBuiltIn Taking(FLArgumentForm form) const {
     return With(&FLBuiltIn::argumentForm, form);
   }
-  // Adds a rule to a list of parameters.
-  constexpr FLBuiltIn CheckedBy(FLCheckRule rule) const { return With(&FLBuiltIn::check, rule); }
   constexpr FLBuiltIn SizedBy(FLSizeRule rule) const { return With(&FLBuiltIn::size, rule); }
   constexpr FLBuiltIn NotFolded() const { return With(&FLBuiltIn::folding, FLFolding::kNever); }
   constexpr FLBuiltIn Uses(FLDependency used) const { return With(&FLBuiltIn::dependency, used); }

@@ -70,7 +70,7 @@ bool MakeRangeFromStack(FLEvaluator& evaluator, FLRangeBits bits) {
   }
 
   const FLValueType type = first.type();
-  first = Value::CheckedRange(hasLower ? first : Value::Default(type),
+  first = Value::MakeRangeChecked(hasLower ? first : Value::Default(type),
                               hasUpper ? last : Value::Default(type), bits);
   stack.PopValues(depth);
   return true;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "formula/runtime/scaled_numbers.h"
+#include "formula/core/parse_tree.h"
 
 namespace tsdb {
 namespace {
@@ -22,7 +22,7 @@ struct Operands {
 };
 
 std::optional<std::int64_t> WholeSteps(double scaled, FLDirection direction) {
-  const std::optional<std::int32_t> steps = ValueToWholeNumber(scaled);
+  const std::optional<std::int32_t> steps = FLWholeNumberOf(scaled);
   if (!steps) return std::nullopt;
   return std::int64_t{*steps} * static_cast<int>(direction);
 }

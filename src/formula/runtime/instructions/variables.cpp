@@ -3,8 +3,8 @@
 #include <limits>
 #include <utility>
 
+#include "formula/core/parse_tree.h"
 #include "formula/runtime/instructions/subscripts.h"
-#include "formula/runtime/scaled_numbers.h"
 
 namespace tsdb {
 namespace {
@@ -63,7 +63,7 @@ void ReadItem(const FLVariableBuffer& buffer, std::size_t item, Value& value) {
   Value upper;
   ReadSlot(buffer, 2 * item, lower);
   ReadSlot(buffer, 2 * item + 1, upper);
-  const auto make = FLIsArrayValueType(buffer.type()) ? Value::CheckedRange : Value::Range;
+  const auto make = FLIsArrayValueType(buffer.type()) ? Value::MakeRangeChecked : Value::Range;
   value = make(std::move(lower), std::move(upper), buffer.RangeFlags()[item]);
 }
 
@@ -135,7 +135,7 @@ bool WriteVariable(FLEvaluator& evaluator, Variable& variable, FLFormulaVarValue
 
 bool Resize(FLEvaluator& evaluator, Variable& variable, bool preserve) {
   Value& top = evaluator.stack().ValueAt(0);
-  const std::optional<std::int32_t> size = ValueToWholeNumber(evaluator.GetScaled(top));
+  const std::optional<std::int32_t> size = FLWholeNumberOf(evaluator.GetScaled(top));
   if (!size || *size < 1 || std::cmp_greater(*size, kMaxArraySize)) {
     return evaluator.RaiseError(FormulaError::kBadArraySize);
   }
