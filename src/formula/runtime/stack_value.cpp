@@ -96,7 +96,8 @@ FLStackValue FLStackValue::Range(FLStackValue lower, FLStackValue upper, FLRange
   return range;
 }
 
-FLStackValue FLStackValue::MakeRangeChecked(FLStackValue lower, FLStackValue upper, FLRangeBits bits) {
+FLStackValue FLStackValue::MakeRangeChecked(FLStackValue lower, FLStackValue upper,
+                                            FLRangeBits bits) {
   if (IsNullMoment(lower)) bits |= kNoLowerBound;
   if (IsNullMoment(upper)) bits |= kNoUpperBound;
   return Range(std::move(lower), std::move(upper), bits);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/errors/current_error.h"
+#include "platform/system/registry.h"
 #include "platform/text/utf8.h"
 #include "support/formula/memory_host.h"
 #include "support/formula/scoped_test_functions.h"
@@ -29,6 +30,19 @@ TEST(ManagerLibrary, IsRefusedWhenMissingOrIncomplete) {
 
   // The next interface searches again.
   EXPECT_EQ(MemoryHost().Initialize(), kOk);
+}
+
+TEST(ManagerLibrary, IsLookedForInTheCommonFolderAfterTheDriversOwn) {
+  const ScopedSystemRoot root;
+  const RegistryKey key =
+      RegistryKey::Create(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Tessera Labs\\9.0\\Tessera Reports");
+  const KStringW folder = ScopedTestFunctions::FolderOf(u"test_functions");
+  ASSERT_EQ(RegSetValueExW(key.get(), u"CommonFiles", 0, REG_SZ, folder.c_str(),
+                           static_cast<DWORD>((folder.size() + 1) * sizeof(char16_t))),
+            ERROR_SUCCESS);
+
+  EXPECT_EQ(ScopedTestFunctions(u"nowhere").status(), kOk);
+  EXPECT_EQ(ScopedTestFunctions(u"incomplete_manager").status(), 14721);
 }
 
 TEST(ManagerLibrary, WritesNumbersInWords) {

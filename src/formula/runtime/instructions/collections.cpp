@@ -71,7 +71,7 @@ bool MakeRangeFromStack(FLEvaluator& evaluator, FLRangeBits bits) {
 
   const FLValueType type = first.type();
   first = Value::MakeRangeChecked(hasLower ? first : Value::Default(type),
-                              hasUpper ? last : Value::Default(type), bits);
+                                  hasUpper ? last : Value::Default(type), bits);
   stack.PopValues(depth);
   return true;
 }
