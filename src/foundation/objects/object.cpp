@@ -5,8 +5,11 @@
 namespace tsdb {
 
 void CKObject::Serialize(CArchive& archive) {
+  // An earlier error must not pass for the cause of this failure, nor be lost by a success.
+  const CKErrorRef earlier = CKGetCurrentError();
   CKClearError();
   CKThrowErrorCode(SerializeStatus(archive));
+  CKSetCurrentError(earlier);
 }
 
 }  // namespace tsdb

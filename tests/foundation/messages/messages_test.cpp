@@ -7,6 +7,7 @@
 #include "foundation/messages/english_messages.h"
 #include "foundation/messages/message_box.h"
 #include "foundation/messages/message_format.h"
+#include "foundation/messages/message_table.h"
 #include "foundation/messages/resource_manager.h"
 #include "platform/system/libraries.h"
 #include "support/platform/system_doubles.h"
@@ -86,6 +87,14 @@ TEST_F(ModuleMessages, AQuestionNeedsBothItsTexts) {
   EXPECT_EQ(CKMessageBox(64, 14542, MB_YESNO), IDYES);
   ASSERT_EQ(recorder_.boxes().size(), 1u);
   EXPECT_EQ(recorder_.boxes()[0].text, u"The disk is full.");
+}
+
+TEST_F(ModuleMessages, TheOutOfMemoryBoxShowsWhatWasPreloaded) {
+  ASSERT_TRUE(CKPreloadMemoryMessages());
+  CKShowOutOfMemoryBox();
+  ASSERT_EQ(recorder_.boxes().size(), 1u);
+  EXPECT_EQ(recorder_.boxes()[0].text, CKFindMessage(14594));
+  EXPECT_EQ(recorder_.boxes()[0].caption, CKFindMessage(14592));
 }
 
 using ResourceLibraries = ModuleMessages;

@@ -85,6 +85,19 @@ TEST(ValueArray, FindsTextsWithOrWithoutCase) {
   EXPECT_EQ(array.Find(u"éTÉ", false), 0);
 }
 
+TEST(PointerArray, FreesOnlyWhatItIsToldTo) {
+  int borrowed = 0;
+  CKPtrArray array;
+  array.Add(&borrowed);
+  for (int i = 0; i < 3; ++i) array.Add(::operator new(8));
+  EXPECT_EQ(array.RemoveAndDelete(array.GetAt(2)), 2);
+  EXPECT_EQ(array.Remove(&borrowed), 0);
+  EXPECT_EQ(array.RemoveAndDelete(&borrowed), -1);
+  EXPECT_EQ(array.size(), 2);
+  array.RemoveAllAndDelete();
+  EXPECT_TRUE(array.empty());
+}
+
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes BytesOf(const CKBitArray& bits) { return {bits.GetBytes().begin(), bits.GetBytes().end()}; }
@@ -125,6 +138,8 @@ TEST(Serialize, BitsMakeTheRoundTripAndPointersRefuse) {
   EXPECT_EQ(BytesOf(loaded), (Bytes{0x12, 0x01}));
 
   CKSetError(14594);
+  CKObject().Serialize(store);
+  EXPECT_EQ(CKGetCurrentError().code(), 14594);
   EXPECT_THROW(CKObjectArray<>().Serialize(store), CNotSupportedException);
   EXPECT_EQ(CKGetCurrentError().code(), 14593);
 }

@@ -135,6 +135,31 @@ TEST(SafeArrays, AListOfTextsBecomesAnArrayOfVariants) {
   EXPECT_EQ(CKSafeArrayElementType(nested.get(), VT_VARIANT), VT_BSTR);
 }
 
+TEST(SafeArrays, KeepTheirObjectsAlive) {
+  struct Object : DispatchObject<IDispatch> {};
+  SafeArrayPtr array;
+  {
+    const auto object = MakeComObject<Object>();
+    IUnknown* const objects[] = {nullptr, object.get()};
+    ASSERT_EQ(CKUnknownListToSafeArray(objects, array), S_OK);
+  }
+  CKSafeArrayWalker walker(array.get(), VT_UNKNOWN);
+  EXPECT_EQ(CKVariantInterface(walker.Current()), nullptr);
+  EXPECT_EQ(walker.Next(), S_OK);
+  EXPECT_TRUE(CKVariantSupportsInterface(walker.Current(), IDispatch::kIid));
+  EXPECT_EQ(walker.Next(), E_INVALIDARG);
+}
+
+TEST(SafeArrays, OneThatHoldsItselfHasNoElementType) {
+  const SafeArrayPtr array(SafeArrayCreateVector(VT_VARIANT, 0, 1));
+  SAFEARRAY* self = array.get();
+  VARIANT reference{};
+  reference.vt = VT_ARRAY | VT_BYREF | VT_VARIANT;
+  reference.pparray = &self;
+  SafeArrayElements<VARIANT>(array.get())[0] = reference;
+  EXPECT_EQ(CKSafeArrayElementType(self, VT_VARIANT), VT_VARIANT);
+}
+
 TEST(SafeArrays, BytesAreCopiedOrSpelledOut) {
   Variant value = Variant::AdoptArray(VT_UI1, ArrayOf<BYTE>(VT_UI1, {0x0A, 0xFF}));
   std::vector<std::uint8_t> bytes;
