@@ -46,7 +46,8 @@ struct Member {
 };
 
 // The default view gets id 1, the named views 2 and up, and all other objects the ids after those.
-// Refuses a name that the description does not define.
+// Refuses a name that the description does not define, and a path that the ANSI code page
+// cannot spell.
 Rows MakeRows(const Description& description);
 
 // Needs the xBase library. Refuses a text that its column would cut.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dictionary_builder/builder.h"
+#include "foundation/text/ansi.h"
 
 namespace tsdb::builder {
 namespace {
@@ -52,6 +53,14 @@ std::uint16_t ListMembers(std::vector<MemberRow>& rows, Id parent, const std::ve
   std::uint16_t number = 0;
   for (const Id member : members) rows.push_back({parent, member, number++});
   return CountOf(members);
+}
+
+// Stored with '?' for a character, a path would lead nowhere.
+std::u16string_view Storable(std::u16string_view path) {
+  if (CKAnsiToNewWide(CKWideToAnsi(path)).view() != path) {
+    throw BuildError("the ANSI code page lacks a character of the path", path);
+  }
+  return path;
 }
 
 void SetLocation(PhysicalTableRow& row, std::u16string_view path) {
@@ -116,7 +125,7 @@ class RowMaker {
     rows_.ptb.push_back(row);
   }
 
-  static void SetSource(PhysicalTableRow& row, const InFile& file) { SetLocation(row, file.path); }
+  static void SetSource(PhysicalTableRow& row, const InFile& file) { SetLocation(row, Storable(file.path)); }
 
   void SetSource(PhysicalTableRow& row, const OnServer& source) {
     row.fileName = source.table.empty() ? row.alias : KStringW(source.table);
@@ -127,11 +136,11 @@ class RowMaker {
 
   static void SetSource(PhysicalTableRow& row, const InFolder& folder) {
     row.fileName = row.alias;
-    row.folderPath = folder.path;
+    row.folderPath = Storable(folder.path);
   }
 
   static void SetSource(PhysicalTableRow& row, const InDictionary& other) {
-    SetLocation(row, other.path);
+    SetLocation(row, Storable(other.path));
     row.dictionaryPath = other.path;
     row.sessionUserId = other.table;
   }
