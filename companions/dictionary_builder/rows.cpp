@@ -125,7 +125,9 @@ class RowMaker {
     rows_.ptb.push_back(row);
   }
 
-  static void SetSource(PhysicalTableRow& row, const InFile& file) { SetLocation(row, Storable(file.path)); }
+  static void SetSource(PhysicalTableRow& row, const InFile& file) {
+    SetLocation(row, Storable(file.path));
+  }
 
   void SetSource(PhysicalTableRow& row, const OnServer& source) {
     row.fileName = source.table.empty() ? row.alias : KStringW(source.table);

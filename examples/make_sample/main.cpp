@@ -11,6 +11,7 @@
 #include "dictionary_builder/builder.h"
 #include "foundation/files/search_path.h"
 #include "foundation/text/path.h"
+#include "platform/system/errors.h"
 #include "platform/system/files.h"
 #include "platform/system/native_path.h"
 #include "platform/text/utf8.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr char kUsage[] = R"(Usage: make_sample FOLDER
 
 Writes the dictionary sales.dc5 and its data, customers.sqlite and orders.sqlite, into FOLDER.
+The dictionary holds the full paths of its data: after moving the folder, run this again.
 )";
 
 builder::Description DescribeSales(const std::u16string& customersFile,
@@ -75,7 +77,9 @@ void WriteDatabase(const std::u16string& path, const char* script) {
 void WriteSample(const std::string& folderName) {
   const KStringW folder = CKFullPath(FromUtf8(folderName));
   if (folder.empty()) throw std::runtime_error("not a usable path: " + folderName);
-  CreateDirectoryW(folder.c_str(), nullptr);
+  if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+    throw std::runtime_error("cannot create the folder " + folderName);
+  }
   const auto inFolder = [&](std::u16string_view name) {
     KStringW path = folder;
     CKAppendPathPart(path, name);

@@ -24,6 +24,7 @@ constexpr char kUsage[] = R"(Usage: tsdb-host FILE tables
 
 Opens the dictionary FILE through the driver and prints its tables, the fields of one table, or
 the values of the given fields in each record. The dictionary decides how its tables are joined.
+Names are written as they are listed, in the same letter case.
 
 On a terminal the columns are aligned. Otherwise they are separated by tabs, in UTF-8, and a null
 value is the empty text.
@@ -39,10 +40,14 @@ bool IsValid(const Arguments& arguments) {
          (command == "read" && names > 0);
 }
 
-std::u16string FullPath(const std::string& path) {
+// The driver has one answer for every file that it cannot open, so a missing one is named here.
+std::u16string FindFile(const std::string& path) {
   char16_t full[MAX_PATH];
   const DWORD length = GetFullPathNameW(FromUtf8(path).c_str(), MAX_PATH, full, nullptr);
   if (length == 0 || length >= MAX_PATH) throw std::runtime_error("not a usable path: " + path);
+  if (GetFileAttributesW(full) == INVALID_FILE_ATTRIBUTES) {
+    throw std::runtime_error("there is no file " + path);
+  }
   return {full, length};
 }
 
@@ -57,7 +62,7 @@ Listing Run(const Arguments& arguments) {
   const Held<const DriverLibrary> started(
       &driver, [](const DriverLibrary* library) { library->DbTerminate(nullptr, nullptr); });
 
-  Session session(driver, FullPath(arguments[0]));
+  Session session(driver, FindFile(arguments[0]));
   if (arguments[1] == "tables") return session.ListTables();
   if (arguments[1] == "fields") return session.ListFields(arguments[2]);
   return session.Read(std::span(arguments).subspan(2));

@@ -1,5 +1,6 @@
 #include "tsdb-host/session.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -100,6 +101,12 @@ Listing Session::Read(std::span<const std::string> fieldNames) {
 }
 
 Session::Table Session::FetchTable(const std::string& name) {
+  // For a name that it does not know, the driver would say that the view is empty.
+  const std::vector<Listing::Row> known = ListTables().rows;
+  if (std::none_of(known.begin(), known.end(), [&](const auto& row) { return row[0] == name; })) {
+    throw std::runtime_error("there is no table " + name);
+  }
+
   Table table;
   DbTableInfo* info = nullptr;
   Check(driver_.DbFetchTableInfo(connection_.get(), FromUtf8(name).c_str(), &info, &error_));

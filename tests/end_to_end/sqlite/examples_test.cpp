@@ -51,10 +51,18 @@ TEST_F(ExamplesTest, WithoutTheManagerOfUserFunctionsOnlyFormulasFail) {
 }
 
 TEST_F(ExamplesTest, AFailureGoesToStandardError) {
-  EXPECT_FALSE(Succeeds("tsdb-host sales.dc5 fields orders"));
-  EXPECT_EQ(Output(), "");
-  EXPECT_EQ(Errors(),
-            "tsdb-host: error 11: The Dictionary view is empty. Check dictionary definition.\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"tsdb-host sails.dc5 tables", "tsdb-host: there is no file sails.dc5\n"},
+      {"tsdb-host orders.sqlite tables", "tsdb-host: error 30: "},
+      {"tsdb-host sales.dc5 fields orders", "tsdb-host: there is no table orders\n"},
+      {"make_sample no/parent", "make_sample: cannot create the folder no/parent\n"},
+      {"make_sample Łódź", "make_sample: the ANSI code page lacks a character of the path: "},
+  };
+  for (const auto& [commandLine, complaint] : cases) {
+    EXPECT_FALSE(Succeeds(commandLine)) << commandLine;
+    EXPECT_EQ(Output(), "");
+    EXPECT_TRUE(Errors().starts_with(complaint)) << Errors();
+  }
   EXPECT_EQ(root_.TemporaryFiles(), std::vector<std::string>{});
 }
 
