@@ -9,6 +9,9 @@
 
 namespace tsdb {
 
+// The class library has no string class of its own.
+using CString = KStringW;
+
 inline constexpr int kNotFound = -1;
 
 // The index of the first exact occurrence, else kNotFound, as for a start outside the text.
