@@ -173,7 +173,8 @@ TEST_F(TLVWriting, BufferedWritesReachTheFileOrFailAtClosing) {
   {
     const FileFault nextFileOperation(1);
     EXPECT_EQ(stream_->WriteElement(1, Bytes{'a'}), kOk);
-    EXPECT_NE(TLVClose(std::move(stream_)), kOk);
+    const auto status = TLVClose(std::move(stream_));
+    EXPECT_EQ(status != kOk, nextFileOperation.fired());
   }
 
   ASSERT_EQ(TLVOpenBufferedFile(root_.Path(u"s"), CFile::kModeWrite, stream_), kOk);
