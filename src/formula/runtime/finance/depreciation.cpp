@@ -48,12 +48,18 @@ class DecliningSchedule {
   double kept_;
 };
 
+// At 15 significant digits, so that a total that reaches the limit exactly, as the amounts
+// summed in turn leave it a few units of the last place off, does not count as beyond it.
+bool Exceeds(double total, double limit) {
+  return RoundToSignificantDigits(total) > RoundToSignificantDigits(limit);
+}
+
 double WithSwitchToStraightLine(const Asset& asset, const DecliningSchedule& declining,
                                 double start, double end) {
   const double startPeriod = std::floor(start) + 1;
   double straightLine = StraightLine(asset);
   bool switched = false;
-  double left = asset.Depreciable();
+  double taken = 0;
   double result = 0;
   for (int period = 1; period - 1 < end; ++period) {
     switched = switched || declining.AmountOf(period) < straightLine;
@@ -62,16 +68,16 @@ double WithSwitchToStraightLine(const Asset& asset, const DecliningSchedule& dec
       straightLine = (declining.BookValue(period) - asset.salvage) / (asset.life - period);
     }
 
-    const double capped = std::min(amount, left);
+    const double capped = std::min(amount, asset.Depreciable() - taken);
     if (period == startPeriod) {
       result += end < period ? (end - start) * amount : (period - start) * capped;
     } else if (period > end) {
       const double share = end - (period - 1);
-      result += share * (share * amount > left ? capped : amount);
+      result += share * (Exceeds(taken + share * amount, asset.Depreciable()) ? capped : amount);
     } else if (period > startPeriod) {
       result += capped;
     }
-    left -= capped;
+    taken += capped;
   }
   return result;
 }
