@@ -1,6 +1,7 @@
 #include "formula/runtime/formatting/number_picture.h"
 
 #include <algorithm>
+#include <string>
 
 #include "formula/core/values.h"
 #include "foundation/text/string_edit.h"
@@ -34,12 +35,37 @@ char16_t Fill(char16_t place, char16_t digit) {
   return place == u'0' && digit == kNoDigit ? u'0' : digit;
 }
 
-KStringW WholePart(View digits, View picture, View thousandsSeparator) {
-  std::size_t places = picture.size() - std::count(picture.begin(), picture.end(), u',');
-  KStringW text;
-  if (digits.size() > places) text = digits.substr(0, digits.size() - places);
+bool IsPlace(char16_t c) { return c != u','; }
 
-  bool started = !text.empty();
+// A picture with room for `digits` whole digits: the places it lacks are added on the left as
+// "#", grouped as its leftmost group is.
+std::u16string WithRoomFor(View picture, std::size_t digits) {
+  const std::size_t places = std::count_if(picture.begin(), picture.end(), IsPlace);
+  if (digits <= places) return std::u16string(picture);
+
+  const std::size_t comma = picture.find(u',');
+  std::size_t group = 0;
+  std::size_t groupEnd = 0;  // the place, counted from the right, just left of the comma
+  if (comma != View::npos) {
+    const View rest = picture.substr(comma + 1);
+    group =
+        std::count_if(rest.begin(), rest.begin() + std::min(rest.find(u','), rest.size()), IsPlace);
+    groupEnd = places - std::count_if(picture.begin(), picture.begin() + comma, IsPlace) + 1;
+  }
+
+  std::u16string extended;
+  for (std::size_t place = digits; place > places; --place) {
+    extended += u'#';
+    if (group != 0 && (place - groupEnd) % group == 0) extended += u',';
+  }
+  return extended += picture;
+}
+
+KStringW WholePart(View digits, View givenPicture, View thousandsSeparator) {
+  const std::u16string picture = WithRoomFor(givenPicture, digits.size());
+  std::size_t places = std::count_if(picture.begin(), picture.end(), IsPlace);
+  KStringW text;
+  bool started = false;
   for (const char16_t place : picture) {
     if (places == 0 || text.size() > kMaxStringLength) break;
     if (place == u',') {

@@ -1,7 +1,8 @@
 // Numbers written by a picture such as "#,##0.00".
 //
 // Each # and 0 takes one digit. Where the number has none, # writes a blank and 0 a zero. Whole
-// digits that the picture has no place for are written all the same; surplus decimals are cut.
+// digits that the picture has no place for are written all the same, grouped as the picture's
+// leftmost group; surplus decimals are cut.
 #pragma once
 
 #include <optional>
