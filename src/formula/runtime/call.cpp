@@ -1,6 +1,5 @@
 #include "formula/runtime/call.h"
 
-#include <cmath>
 #include <utility>
 
 #include "formula/core/parse_tree.h"
@@ -36,8 +35,7 @@ bool FLCall::ReturnNumber(double value, FLStackValueKind kind) {
 }
 
 bool FLCall::ReturnFiniteScaled(double scaled, FLStackValueKind kind) {
-  if (!std::isfinite(scaled)) return RaiseError(FormulaError::kValueOutOfRange);
-  return ReturnScaled(scaled, kind);
+  return evaluator_.SetFiniteScaled(result_, scaled, kind);
 }
 
 bool FLCall::ReturnScaled(double scaled, FLStackValueKind kind) {

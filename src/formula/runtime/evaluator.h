@@ -4,6 +4,7 @@
 // on; one that answers false has called RaiseError or Stop.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -67,6 +68,14 @@ class FLEvaluator {
     FLStackValue* cell = NewValue();
     if (cell) cell->SetScaled(scaled, kind);
     return cell;
+  }
+  // A number or currency result: one that is not finite fails with kValueOutOfRange.
+  bool SetFiniteScaled(FLStackValue& cell, double scaled,
+                       FLStackValueKind kind = FLStackValueKind::kNumber) {
+    if (!std::isfinite(scaled)) [[unlikely]]
+      return RaiseError(FormulaError::kValueOutOfRange);
+    cell.SetScaled(scaled, kind);
+    return true;
   }
   bool PushWholeNumber(std::int32_t value) {
     return PushNumber(value * kNumberScale, FLStackValueKind::kWholeNumber);

@@ -28,7 +28,7 @@ template <FLArithmetic operation>
   const double right = evaluator.GetScaled(stack.ValueAt(0));
   const std::optional<double> result = ArithmeticOp(operation, evaluator.GetScaled(left), right);
   if (!result) return evaluator.RaiseError(FormulaError::kDivisionByZero);
-  left.SetScaled(*result, resultKind);
+  if (!evaluator.SetFiniteScaled(left, *result, resultKind)) return false;
   stack.PopValues(1);
   return true;
 }

@@ -1,5 +1,6 @@
 // FLParser's lower half: from characters to tokens.
 
+#include <cmath>
 #include <utility>
 
 #include "formula/compiler/syntax/literal_dates.h"
@@ -170,7 +171,9 @@ void FLParser::ReadNumber() {
 
   token_.kind = kNumberLiteral;
   token_.type = FLValueType::kNumber;
-  token_.payload = (whole + fraction / divisor) * kNumberScale;
+  const double scaled = (whole + fraction / divisor) * kNumberScale;
+  if (!std::isfinite(scaled)) RefuseToken(FormulaError::kValueOutOfRange);
+  token_.payload = scaled;
 }
 
 void FLParser::ReadEnclosed(const Enclosure& enclosure) {

@@ -26,7 +26,9 @@ bool Remainder(FLCall& call) {
   return call.ReturnFiniteScaled(*rest, call.AmountKind(1));
 }
 
-bool Abs(FLCall& call) { return call.ReturnScaled(std::fabs(call.Scaled(1)), call.AmountKind(1)); }
+bool Abs(FLCall& call) {
+  return call.ReturnFiniteScaled(std::fabs(call.Scaled(1)), call.AmountKind(1));
+}
 
 bool Int(FLCall& call) { return call.ReturnNumber(std::floor(call.Number(1)), call.AmountKind(1)); }
 

@@ -47,17 +47,16 @@ bool ConvertToText(FLEvaluator& evaluator, FLStackValue& value) {
 
 bool Negate(FLEvaluator& evaluator, Kind resultKind) {
   FLStackValue& top = evaluator.stack().ValueAt(0);
-  top.SetScaled(0 - evaluator.GetScaled(top), resultKind);
-  return true;
+  return evaluator.SetFiniteScaled(top, 0 - evaluator.GetScaled(top), resultKind);
 }
 
 bool Power(FLEvaluator& evaluator) {
   FLValueStack& stack = evaluator.stack();
   const double exponent = evaluator.GetScaled(stack.ValueAt(0)) / kNumberScale;
   const double base = evaluator.GetScaled(stack.ValueAt(1)) / kNumberScale;
-  const double result = std::pow(base, exponent) * kNumberScale;
-  if (!std::isfinite(result)) return evaluator.RaiseError(FormulaError::kValueOutOfRange);
-  stack.ValueAt(1).SetScaled(result);
+  if (!evaluator.SetFiniteScaled(stack.ValueAt(1), std::pow(base, exponent) * kNumberScale)) {
+    return false;
+  }
   stack.PopValues(1);
   return true;
 }

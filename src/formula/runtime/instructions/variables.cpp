@@ -216,8 +216,9 @@ bool ForStep(FLEvaluator& evaluator, Variable& variable) {
   if (buffer.type() != Type::kNumber) return evaluator.RaiseInternalError();
 
   double& counter = buffer.Slots<double>()[0];
-  counter += evaluator.GetScaled(evaluator.stack().ValueAt(0));
-  evaluator.stack().ValueAt(2).SetScaled(counter);
+  const double next = counter + evaluator.GetScaled(evaluator.stack().ValueAt(0));
+  if (!evaluator.SetFiniteScaled(evaluator.stack().ValueAt(2), next)) return false;
+  counter = next;
   return true;
 }
 
