@@ -131,13 +131,13 @@ bool InStrRev(FLCall& call) {
   return call.ReturnNumber(gap ? static_cast<double>(end - *gap - sought.size() + 1) : 0);
 }
 
+// Unlike the searches, both modes order by the collation of the user's locale.
 bool StrCmp(FLCall& call) {
   const std::optional<CompareMode> mode = CompareModeOf(call, 3);
   if (!mode) return call.RaiseError(FormulaError::kBadCompareMode);
   const View a = call.String(1);
   const View b = call.String(2);
-  return call.ReturnNumber(*mode == CompareMode::kText ? CKCompareNoCase(a, b)
-                                                       : std::clamp(a.compare(b), -1, 1));
+  return call.ReturnNumber(CKCompare(a, b, *mode == CompareMode::kExact));
 }
 
 // --- Replacing ---
