@@ -169,4 +169,13 @@ std::optional<bool> FLStackValue::CompareTo(FLComparison comparison, const FLSta
                    : CompareWithRange(comparison, *this, other, caseSensitive);
 }
 
+std::optional<bool> FLStackValue::CompareTo(FLComparison comparison, FLStackValue& other,
+                                            bool caseSensitive) {
+  if (IsNumeric() && other.IsNumeric()) {
+    RoundNumber();
+    other.RoundNumber();
+  }
+  return std::as_const(*this).CompareTo(comparison, std::as_const(other), caseSensitive);
+}
+
 }  // namespace tsdb

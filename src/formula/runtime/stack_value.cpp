@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "formula/runtime/scaled_numbers.h"
+
 namespace tsdb {
 namespace {
 
@@ -46,6 +48,12 @@ FLStackValueKind FLScalarKindOf(FLValueType type) {
     if (scalar.type == scalarType) return scalar.kind;
   }
   return Kind::kNone;
+}
+
+void FLStackValue::RoundNumber() {
+  if (!IsNumeric() || rounded_) return;
+  scaled_ = RoundToSignificantDigits(scaled_);
+  rounded_ = true;
 }
 
 FLStackValue FLStackValue::Scaled(double scaled, Kind kind) {

@@ -113,6 +113,7 @@ class FLStackValue {
 
   void SetScaled(double scaled, Kind kind = Kind::kNumber) {
     scaled_ = scaled;
+    rounded_ = false;
     BecomeScalar(kind);
   }
   void SetBoolean(bool value) {
@@ -137,6 +138,10 @@ class FLStackValue {
   // From the bytes of an FLDataValueInterface. False for a type that formulas do not have.
   bool SetHostValue(DbValueType type, const void* bytes);
 
+  // Reduces a number to the 15 significant digits that comparisons see, once; a value set again is
+  // reduced again.
+  void RoundNumber();
+
   // Swaps a range's bounds, and whether each is included, when both are present and out of order.
   void NormalizeRange(bool caseSensitive);
 
@@ -144,6 +149,9 @@ class FLStackValue {
   // starts (kLess), their ends (kGreater) or both (kEqual). None when the kinds do not fit.
   std::optional<bool> CompareTo(FLComparison comparison, const FLStackValue& other,
                                 bool caseSensitive) const;
+  // The same, but two numbers are first reduced in place (RoundNumber), so that each keeps the
+  // value it was compared by.
+  std::optional<bool> CompareTo(FLComparison comparison, FLStackValue& other, bool caseSensitive);
 
  private:
   void SetMoment(CKDateTime moment, Kind kind) {
@@ -162,6 +170,7 @@ class FLStackValue {
   Kind boundKind_ = Kind::kNone;
   FLRangeBits bits_ = kBothIncluded;
   bool boolean_ = false;
+  bool rounded_ = false;  // scaled_ is down to 15 significant digits
   double scaled_ = 0;
   CKDateTime moment_ = kNullDateTime;
   KStringW text_;
