@@ -55,7 +55,8 @@ void WriteSlot(FLVariableBuffer& buffer, std::size_t slot, const Value& value) {
   // clang-format on
 }
 
-// An item is a scalar or a range: the buffer's only one, or an element of its array.
+// An item is a scalar or a range: the buffer's only one, or an element of its array. A null date
+// or time read back as a bound leaves that bound absent.
 void ReadItem(const FLVariableBuffer& buffer, std::size_t item, Value& value) {
   if (!FLIsRangeValueType(buffer.type())) return ReadSlot(buffer, item, value);
 
@@ -63,8 +64,7 @@ void ReadItem(const FLVariableBuffer& buffer, std::size_t item, Value& value) {
   Value upper;
   ReadSlot(buffer, 2 * item, lower);
   ReadSlot(buffer, 2 * item + 1, upper);
-  const auto make = FLIsArrayValueType(buffer.type()) ? Value::MakeRangeChecked : Value::Range;
-  value = make(std::move(lower), std::move(upper), buffer.RangeFlags()[item]);
+  value = Value::MakeRangeChecked(std::move(lower), std::move(upper), buffer.RangeFlags()[item]);
 }
 
 // False when the value does not have the item's shape.
