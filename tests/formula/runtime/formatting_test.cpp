@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "formula/runtime/formatting/date_texts.h"
@@ -122,6 +123,13 @@ TEST(DateFormat, UsesAnotherCalendarOnlyWhereTheLocaleOffersIt) {
   const FLDateFieldFormatInfo thai = {.yearStyle = FLYearStyle::kFull, .calendar = 7};
   const KStringW year = FLDateTextsOf(kFriday5March2021, thai).value().year;
   EXPECT_TRUE(year == u"2564" || year == u"2021");  // not every system has that calendar
+}
+
+TEST(DateFormat, ShowsNothingForAStyleWithoutAPictureInACalendarOfItsOwn) {
+  const FLDateFieldFormatInfo korean = {.dayStyle = static_cast<FLDayStyle>(3), .calendar = 5};
+  const std::optional<FLDateTexts> texts = FLDateTextsOf(kFriday5March2021, korean);
+  ASSERT_TRUE(texts.has_value());
+  EXPECT_EQ(texts->day, u"");
 }
 
 TEST(TimeFormat, FollowsItsClockAndItsStyles) {

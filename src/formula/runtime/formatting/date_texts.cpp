@@ -108,17 +108,21 @@ class DateWriter {
   Text ConvertedYear(FLYearStyle style, FLEraStyle eraStyle) const {
     if (!CKIsEraCalendar(calendar_)) return Converted(PictureOf(kYearPictures, style));
 
-    const KStringW year = PictureOf(kYearOfEraPictures, style);
-    if (year.empty()) return std::nullopt;
-    Text text = Converted(PictureOf(kEraPictures, eraStyle) + year);
+    const KStringW picture =
+        PictureOf(kEraPictures, eraStyle) + PictureOf(kYearOfEraPictures, style);
+    Text text = Converted(picture);
     // A Japanese era is abbreviated to the first of its two characters.
-    if (text && calendar_ == CAL_JAPAN && eraStyle == FLEraStyle::kShort) text->Erase(1);
+    if (text && text->size() > 1 && calendar_ == CAL_JAPAN && eraStyle == FLEraStyle::kShort) {
+      text->Erase(1);
+    }
     return text;
   }
 
-  // None unless the calendar has a count of its own and the system can write that part in it.
+  // A calendar with a count of its own asks the system, by a picture; a style that has none, known
+  // or not, shows nothing. None for the other calendars, or where the system cannot write the part.
   Text Converted(const KStringW& picture) const {
-    if (calendar_ < CAL_JAPAN || calendar_ > CAL_HEBREW || picture.empty()) return std::nullopt;
+    if (calendar_ < CAL_JAPAN || calendar_ > CAL_HEBREW) return std::nullopt;
+    if (picture.empty()) return KStringW();
     if (date_.year < 1 || date_.year > INT16_MAX) return std::nullopt;
 
     SYSTEMTIME date{};

@@ -18,7 +18,8 @@ struct FLDateTexts {
 };
 
 // In the format's calendar, whether the user's locale offers it or not. A part that the system
-// cannot convert is Gregorian. None for an unknown calendar or style, or when a name is missing.
+// cannot convert is Gregorian. None for an unknown calendar, for an unknown style where the
+// calendar counts as the Gregorian one does, or when a name is missing.
 std::optional<FLDateTexts> FLDateTextsOf(CKDay day, const FLDateFieldFormatInfo& format);
 
 }  // namespace tsdb
