@@ -206,11 +206,12 @@ bool OperatorChecker::CheckNot() {
   return left_->kind == Kind::kNot ? Become(left_->first) : Resolve();
 }
 
-// A value equals a range or an array when it is in it, and a date-time equals the date that it is
-// in.
+// A value equals a range or an array when it is in it, and a date equals a date-time that lies in
+// its day. Only that order is taken: a date-time on the left wants a date-time on the right.
 bool OperatorChecker::CheckEqual() {
-  if (IsCollection(left()) || (left() == kDate && right() == kDateTime)) node_.SwapChildren();
-  if (IsCollection(right()) || (left() == kDateTime && right() == kDate)) {
+  const bool isDateAgainstMoment = left() == kDate && right() == kDateTime;
+  if (IsCollection(left()) || isDateAgainstMoment) node_.SwapChildren();
+  if (IsCollection(right()) || isDateAgainstMoment) {
     node_.kind = Kind::kIn;
     return CheckIn();
   }
