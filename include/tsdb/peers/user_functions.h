@@ -183,7 +183,7 @@ typedef struct UFLConstantArgumentRecord {
 typedef struct UFLSizeRequestRecord {
   uint16_t size;
   int32_t mode;
-  uint16_t elementCapacity;
+  uint16_t elementCapacity;                      // at run time; 0 at compile time
   uint16_t stringCapacity;                       // in bytes, the terminator included
   UFLConstantArgumentRecord* constantArguments;  // at compile time
   UFLArgumentRecord* arguments;                  // at run time

@@ -96,8 +96,11 @@ UFLResult Stars(UFLCallRecord& call) {
   return UFL_OK;
 }
 
+// Declines a request that is not in the compile-time form, which leaves the element capacity and
+// the run-time arguments unset.
 UFLResult MeasureStars(UFLSizeRequestRecord& request) {
-  if (request.mode != UFL_AT_COMPILE_TIME || request.constantArguments->status != UFL_VALUE_GIVEN) {
+  if (request.mode != UFL_AT_COMPILE_TIME || request.elementCapacity != 0 || request.arguments ||
+      request.constantArguments->status != UFL_VALUE_GIVEN) {
     return UFL_FAILED;
   }
   request.stringCapacity = static_cast<uint16_t>(WholeOf(request.constantArguments->value) + 1);

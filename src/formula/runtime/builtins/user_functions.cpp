@@ -24,12 +24,13 @@ bool ArgumentsFit(FLCall& call, const UFLFunctionDescriptor& function) {
   return true;
 }
 
-// Completes the request. The default capacities hold unless the function answers it.
+// Completes the request. The default capacities hold unless the function answers it. The
+// compile-time form offers no element capacity: only the string capacity is read back from it.
 UFLCapacity AskCapacity(const FLUserFunctionManager& manager, std::uint16_t index,
                         UFLSizeRequestRecord request) {
   const UFLCapacity defaults;
   request.size = sizeof request;
-  request.elementCapacity = defaults.elements;
+  if (request.mode == UFL_AT_RUN_TIME) request.elementCapacity = defaults.elements;
   request.stringCapacity = defaults.textBytes;
   if (manager.CallUFMemCalc(index, request) != UFL_OK) return defaults;
   return {request.elementCapacity, request.stringCapacity};
