@@ -115,6 +115,22 @@ TEST_F(ReportValues, CurrentFieldValueIsHandedInOrFoundInTheGrid) {
   EXPECT_EQ(price_.values[0].references, 0);
 }
 
+TEST_F(ReportValues, AGridValueIsSizedByItsOwnFieldNotByTheCell) {
+  MemoryField& notes = host_.AddField(u"Notes", kDbString, {MemoryValue::Text(u"abcdefghij")});
+  notes.length = 402;
+  MemoryField& cell = host_.AddField(u"cell", kDbString);
+  cell.kind = 4;
+  cell.gridName = u"Notes";
+  cell.related = &notes;
+  cell.length = 6;
+  host_.grid[u"Notes"] = &notes;
+  MemoryFormula& value = Formatting(u"CurrentFieldValue", kDbString, &cell);
+  const FLEvaluationContext context = {.currentFieldValue = city_.ValueIn(0),
+                                       .gridContext = &grid_};
+  EXPECT_EQ(Outcome(value, true, context), "string:abcdefghij");
+  EXPECT_EQ(value.length, 402);
+}
+
 TEST_F(ReportValues, GridRowColumnValueFailsOutsideItsGrid) {
   host_.grid[u"Row"] = &price_;
   MemoryFormula& row = Formatting(u"GridRowColumnValue('Row')", kDbNumber, &city_);

@@ -23,6 +23,13 @@ const Field* CurrentFieldOf(Formula& formula) {
 
 bool IsInGrid(const Field* field) { return field && field->IsFieldKind4() && field->IsGridValue(); }
 
+// The field whose value CurrentFieldValue gives, which sets its type and its size: in a grid the
+// field of the grid's value, not the cell that shows it.
+const Field* ValueFieldOf(Formula& formula) {
+  const Field* field = CurrentFieldOf(formula);
+  return IsInGrid(field) ? field->GetGridValueField() : field;
+}
+
 std::optional<DbValueType> GridValueType(FLFormulaInterface& host, Formula& formula,
                                          std::u16string_view name) {
   const FLFormulaFieldDefinitionInterface* field = formula.AsFormulaField();
@@ -49,8 +56,7 @@ bool CheckDefaultAttribute(FLCallSite& call) {
 
 bool CheckCurrentFieldValue(FLCallSite& call) {
   if (!call.Matches({}) || !RequireFieldFormat(call)) return false;
-  const Field* field = CurrentFieldOf(call.formula());
-  if (IsInGrid(field)) field = field->GetGridValueField();
+  const Field* field = ValueFieldOf(call.formula());
   if (!field) return call.Fail(FormulaError::kNoSuchGridField, call.node());
   return call.ReturnsHostType(field->GetValueType());
 }
@@ -67,7 +73,7 @@ bool CheckGridRowColumnValue(FLCallSite& call) {
 }
 
 std::int64_t SizeOfCurrentField(const FLParseTreeNode& /*call*/, Formula& formula) {
-  const Field* field = CurrentFieldOf(formula);
+  const Field* field = ValueFieldOf(formula);
   return field && !FLIsLongStringField(*field) ? field->GetLength() : kMaxStringSize;
 }
 
