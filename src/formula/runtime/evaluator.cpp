@@ -58,9 +58,12 @@ Status FLEvaluator::EvaluateCondition(Formula& formula, bool caseSensitive, bool
 }
 
 Status FLEvaluator::Evaluate(Formula& formula, const FLByteCode& code, bool caseSensitive,
-                             std::size_t expectedResults, std::vector<FLStackValue>& results) {
+                             std::size_t expectedResults, std::vector<FLStackValue>& results,
+                             std::int64_t& loopTests) {
   const ScopedRun run(*this, formula, caseSensitive);
-  if (RunProgram(code, 0, expectedResults)) {
+  const bool ended = RunProgram(code, 0, expectedResults);
+  loopTests = run_->loopCount;
+  if (ended) {
     const std::span<FLStackValue> values = stack_.Top(expectedResults);
     results.assign(values.begin(), values.end());
   }

@@ -33,7 +33,8 @@ class FLEvaluator {
   Status EvaluateForHost(Formula& formula, bool caseSensitive, const FLEvaluationContext& context);
   Status EvaluateCondition(Formula& formula, bool caseSensitive, bool& result);
   Status Evaluate(Formula& formula, const FLByteCode& code, bool caseSensitive,
-                  std::size_t expectedResults, std::vector<FLStackValue>& results);
+                  std::size_t expectedResults, std::vector<FLStackValue>& results,
+                  std::int64_t& loopTests);
 
   // Everything below is for the instructions of the current run.
 

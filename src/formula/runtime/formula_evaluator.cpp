@@ -35,11 +35,15 @@ Status FLFormulaEvaluator::EvaluateCondition(FLFormulaFieldDefinitionBaseInterfa
 Status FLFormulaEvaluator::EvaluateProgram(FLFormulaFieldDefinitionBaseInterface& formula,
                                            const FLByteCode& code, bool caseSensitive,
                                            std::size_t expectedResults,
-                                           std::vector<FLStackValue>& results) {
+                                           std::vector<FLStackValue>& results,
+                                           std::int64_t* loopTests) {
   results.clear();
-  return WithEvaluator([&](FLEvaluator& evaluator) {
-    return evaluator.Evaluate(formula, code, caseSensitive, expectedResults, results);
+  std::int64_t tests = 0;
+  const Status status = WithEvaluator([&](FLEvaluator& evaluator) {
+    return evaluator.Evaluate(formula, code, caseSensitive, expectedResults, results, tests);
   });
+  if (loopTests) *loopTests = tests;
+  return status;
 }
 
 }  // namespace tsdb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,10 +43,11 @@ class FLFormulaEvaluator {
                            bool& result);
 
   // Runs a piece of a formula, which must leave `expectedResults` values, and hands them out in
-  // order; none when it meets a null field or fails. Local variables keep their values.
+  // order; none when it meets a null field or fails. Local variables keep their values. A given
+  // `loopTests` receives the number of loop tests that the piece made, whether or not it failed.
   Status EvaluateProgram(FLFormulaFieldDefinitionBaseInterface& formula, const FLByteCode& code,
                          bool caseSensitive, std::size_t expectedResults,
-                         std::vector<FLStackValue>& results);
+                         std::vector<FLStackValue>& results, std::int64_t* loopTests = nullptr);
 
  private:
   template <class Operation>

@@ -82,6 +82,22 @@ TEST_F(Simplifier, FailsAtTheFirstConstantThatCannotBeComputed) {
   EXPECT_EQ(CKGetCurrentError()->cause().code(), 29314);
 }
 
+// Only the run knows how many loop tests come before and after a call, and which limit holds.
+TEST_F(Simplifier, LeavesACustomFunctionThatLoopsToTheRun) {
+  host.AddCustomFunction(u"Spin",
+                         u"function (numberVar n) local numberVar i; for i := 1 to n do 0; n");
+  for (const bool fold : {true, false}) {
+    SCOPED_TRACE(fold);
+    host.GetCompiler()->SetOptions({.foldConstants = fold});
+    EXPECT_EQ(Outcome(host, "option loop 5; Spin(20)"), "error:29358");
+    EXPECT_EQ(Outcome(host, "option loop 30; local numberVar x := Spin(20); x + Spin(20)"),
+              "error:29358");
+    EXPECT_EQ(Outcome(host, "option loop 50; Spin(20) + Spin(20)"), "number:40");
+    EXPECT_EQ(Outcome(host, "option loop 200000; Spin(150000)"), "number:150000");
+  }
+  EXPECT_EQ(CodeOf("Spin(1 + 1)", true), CodeOf("Spin(2)", false));
+}
+
 TEST_F(Simplifier, FoldsTheFieldsThatTheHostCallsConstant) {
   host.fieldsAreConstant = true;
   const auto isFolded = [&](bool restriction) {

@@ -1,5 +1,6 @@
 #include "formula/compiler/simplify/constant_folder.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "formula/compiler/encode/encoder.h"
@@ -120,6 +121,11 @@ Status FLConstantFolder::Fold(FLNodePtr& constant) const {
   return withoutFields.FoldConstants(constant);
 }
 
+Status FLConstantFolder::FoldParts(FLParseTreeNode& node) const {
+  const Status status = FoldConstants(node.first);
+  return status != kOk ? status : FoldConstants(node.second);
+}
+
 Status FLConstantFolder::EvaluateAndReplace(FLNodePtr& constant) const {
   std::unique_ptr<FLByteCode> code;
   Status status = FLEncoder(host_).Encode(definition_, constant.get(), code);
@@ -127,8 +133,16 @@ Status FLConstantFolder::EvaluateAndReplace(FLNodePtr& constant) const {
 
   const FLSourceSpan span = constant->span;
   std::vector<FLStackValue> values;
-  status = host_.GetEvaluator()->EvaluateProgram(
-      definition_, *code, host_.IsCaseSensitiveComparison(), /*expectedResults=*/1, values);
+  std::int64_t loopTests = 0;
+  status =
+      host_.GetEvaluator()->EvaluateProgram(definition_, *code, host_.IsCaseSensitiveComparison(),
+                                            /*expectedResults=*/1, values, &loopTests);
+  // The loop tests of a custom function count toward the limit of the whole run, which only the
+  // run knows: what loops stays in the code, so that its value or its error is the run's.
+  if (loopTests > 0 && status != CKError::kOutOfMemory) {
+    if (status != kOk) CKClearError();
+    return FoldParts(*constant);
+  }
   if (status != kOk) {
     PlaceCurrentError(definition_, span);
     return status;

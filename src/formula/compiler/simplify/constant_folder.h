@@ -29,6 +29,8 @@ class FLConstantFolder {
   bool IsFoldableFunction(FLFunctionId id) const;
 
   Status Fold(FLNodePtr& constant) const;
+  // Folds the constant subtrees below a node that is left as it is.
+  Status FoldParts(FLParseTreeNode& node) const;
   Status EvaluateAndReplace(FLNodePtr& constant) const;
 
   FLFormulaInterface& host_;
