@@ -94,12 +94,16 @@ std::uint32_t IndexFile::LowerBound(std::size_t tag, std::string_view key) {
   return low;
 }
 
+std::string IndexFile::KeyOf(std::size_t tag, std::string_view row) const {
+  std::string key;
+  for (const Column* column : tags_[tag].columns) key += column->Key(row);
+  key.resize(tags_[tag].keySize);
+  return key;
+}
+
 void IndexFile::Add(std::string_view row, std::uint32_t number) {
-  for (Tag& tag : tags_) {
-    std::string key;
-    for (const Column* column : tag.columns) key += column->Key(row);
-    key.resize(tag.keySize);
-    tag.waiting.push_back({std::move(key), number});
+  for (std::size_t tag = 0; tag < tags_.size(); ++tag) {
+    tags_[tag].waiting.push_back({KeyOf(tag, row), number});
   }
 }
 

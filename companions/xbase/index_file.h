@@ -37,6 +37,9 @@ class IndexFile {
   // The position of the first entry whose key is not below `key`.
   std::uint32_t LowerBound(std::size_t tag, std::string_view key);
 
+  // The key under which the tag lists a row.
+  std::string KeyOf(std::size_t tag, std::string_view row) const;
+
   // New rows wait in memory, and reach the file together before the next read or with Flush.
   void Add(std::string_view row, std::uint32_t number);
   void Flush();

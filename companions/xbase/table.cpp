@@ -53,7 +53,7 @@ Table::Table(std::string_view path, const char* memoPath)
 }
 
 std::optional<std::uint32_t> Table::Next(Cursor& cursor) {
-  const auto entry = index_.EntryAt(cursor.tag, cursor.next);
+  const auto entry = CheckedEntryAt(cursor.tag, cursor.next);
   cursor.next = entry ? cursor.next + 1 : kPastEveryRow;
   return entry ? std::optional(entry->row) : std::nullopt;
 }
@@ -70,8 +70,10 @@ std::optional<std::uint32_t> Table::Search(Cursor& cursor, const char* key,
   if (wanted.size() > XDB_MAX_KEY_LENGTH) wanted.resize(XDB_MAX_KEY_LENGTH);
 
   cursor.next = index_.LowerBound(cursor.tag, wanted);
+  // The search settled between two entries; both must fit their rows.
+  if (cursor.next > 0) CheckedEntryAt(cursor.tag, cursor.next - 1);
   if (mustBeEqual) {
-    const auto entry = index_.EntryAt(cursor.tag, cursor.next);
+    const auto entry = CheckedEntryAt(cursor.tag, cursor.next);
     if (!entry || entry->key != wanted) cursor.next = kPastEveryRow;
   }
   return Next(cursor);
@@ -124,6 +126,16 @@ std::uint32_t Table::InsertStaged() {
   const std::uint32_t number = data_.AppendRow(row);
   index_.Add(row, number);
   return number;
+}
+
+std::optional<IndexFile::Entry> Table::CheckedEntryAt(std::size_t tag, std::uint32_t position) {
+  const auto entry = index_.EntryAt(tag, position);
+  if (!entry) return entry;
+  const auto previous = position > 0 ? index_.EntryAt(tag, position - 1) : std::nullopt;
+  Require(index_.KeyOf(tag, data_.ReadRow(entry->row)) == entry->key &&
+              (!previous || previous->key <= entry->key),
+          Failure::kDamagedIndex);
+  return entry;
 }
 
 MemoFile& Table::memo() {

@@ -43,6 +43,10 @@ class Table {
  private:
   MemoFile& memo();
 
+  // An entry that names a row without the entry's key, or that sorts below the entry before it,
+  // means that the index no longer fits the data file.
+  std::optional<IndexFile::Entry> CheckedEntryAt(std::size_t tag, std::uint32_t position);
+
   DataFile data_;
   IndexFile index_;
   std::optional<MemoFile> memo_;

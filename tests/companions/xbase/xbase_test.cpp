@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -92,6 +93,16 @@ class XBase : public testing::Test {
     return std::to_string(record.id) + " " + record.name + " " + std::to_string(std::strlen(notes));
   }
 
+  // The rows in the tag's order, up to "none" or the first "error".
+  std::string Walk() {
+    std::string rows = Read(XDB_SEARCH_NEXT, 0, true);
+    for (std::string row = rows; row != "none" && row != "error";) {
+      row = Read(XDB_SEARCH_NEXT);
+      rows += ", " + row;
+    }
+    return rows;
+  }
+
   ScopedSystemRoot root_;
   HMODULE library_ = LoadLibraryW(u"v2everu.dll");
   XDBHandle data_ = -1, memo_ = -1, index_ = -1, tag_ = -1;
@@ -138,6 +149,50 @@ TEST_F(XBase, AFileThatLostContentIsAnError) {
       Close();
     }
     root_.Write(name, whole);
+  }
+}
+
+// The tag's entries in t.mdx, in key order: 9 (row 2), 20 (row 3), 20 (row 4), 100 (row 1).
+size_t EntryAt(size_t position) { return 21 + 12 * position; }
+constexpr size_t kKeySize = 8;
+
+void SwapBytes(std::string& bytes, size_t a, size_t b, size_t count) {
+  std::swap_ranges(bytes.begin() + a, bytes.begin() + a + count, bytes.begin() + b);
+}
+
+TEST_F(XBase, AnIndexEntryThatDoesNotFitItsRowIsAnError) {
+  const struct {
+    const char* what;
+    void (*damage)(std::string& mdx);
+    int search;  // XDB_SEARCH_NEXT walks the whole tag
+    uint32_t key;
+    const char* reads;
+  } cases[] = {
+      {"two entries name each other's rows",
+       [](std::string& mdx) { SwapBytes(mdx, EntryAt(0) + kKeySize, EntryAt(3) + kKeySize, 4); },
+       XDB_SEARCH_NEXT, 0, "error"},
+      {"two entries change places",
+       [](std::string& mdx) { SwapBytes(mdx, EntryAt(0), EntryAt(3), 12); }, XDB_SEARCH_NEXT, 0,
+       "100 hundred 700, error"},
+      {"a raised key, found",
+       [](std::string& mdx) { mdx.replace(EntryAt(0), kKeySize, mdx, EntryAt(1), kKeySize); },
+       XDB_SEARCH_EQUAL, 20, "error"},
+      {"a raised key, searched for",
+       [](std::string& mdx) { mdx.replace(EntryAt(0), kKeySize, mdx, EntryAt(1), kKeySize); },
+       XDB_SEARCH_EQUAL, 9, "error"},
+      {"a lowered key, searched for",
+       [](std::string& mdx) { mdx.replace(EntryAt(3), kKeySize, mdx, EntryAt(0), kKeySize); },
+       XDB_SEARCH_SEEK, 100, "error"},
+  };
+  const std::string whole = root_.Read(u"t.mdx");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::string damaged = whole;
+    test.damage(damaged);
+    root_.Write(u"t.mdx", damaged);
+    ASSERT_EQ(Open(), 0);
+    EXPECT_EQ(test.search == XDB_SEARCH_NEXT ? Walk() : Read(test.search, test.key), test.reads);
+    Close();
   }
 }
 

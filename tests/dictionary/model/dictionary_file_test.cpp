@@ -286,6 +286,13 @@ TEST_F(DictionaryFile, MayLackASecurityTableButNotHaveAnUnreadableOne) {
 
   BytesOf(members, kScrMemo).resize(512);  // opens, but its row cannot be read
   EXPECT_FALSE(Open(members));
+
+  // The index no longer leads to the row that secures the view.
+  rows_.scr = {{0, 3, 0, u"Guard"}};
+  members = builder::MakeMembers(rows_);
+  std::vector<std::uint8_t>& index = BytesOf(members, kScrIndex);
+  std::fill(index.end() - 12, index.end() - 4, 0xFF);  // the key of the one entry, before its row
+  EXPECT_FALSE(Open(members));
 }
 
 TEST_F(DictionaryFile, RefusesAFormulaThatWouldBeCut) {
