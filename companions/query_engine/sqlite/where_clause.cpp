@@ -80,7 +80,8 @@ class WhereWriter {
       }
     }
     if (!values.empty()) tests.push_back(column + " IN " + Group(Join(values, ", ")));
-    return Group(Join(tests, " OR ", kFalse));
+    // An empty list matches nothing; on a null it stays null, so that its negation passes no null.
+    return Group(Join(tests, " OR ", column + " <> " + column));
   }
 
   std::string WriteAnyMatch(const Filter& filter) {

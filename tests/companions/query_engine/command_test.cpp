@@ -173,6 +173,8 @@ TEST_F(CommandTest, EachOperatorHasItsMeaning) {
       {Test(price_, kDbOperatorNotIn, List({Variant::Int32(20), Range({}, Variant::Int32(12))})),
        "10"},
       {Test(price_, kDbOperatorIn, List({})), ""},
+      {Test(price_, kDbOperatorNotIn, List({})), "10 11 12"},
+      {Test(price_, kDbOperatorNotEqual, List({})), "10 11 12"},
       {Test(Declare(u"orders", u"Paid", kDbBoolean), kDbOperatorEqual, Variant::Bool(true)),
        "10 12 13"},
       {Test(day, kDbOperatorEqual, Variant::Date(36526)), "10"},
