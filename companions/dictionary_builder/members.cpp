@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dictionary/storage/container.h"
 #include "dictionary/storage/dictionary_open_file.h"
 #include "dictionary/storage/member_paths.h"
 #include "dictionary_builder/builder.h"
@@ -94,8 +95,17 @@ std::vector<Member> MakeMembers(const Rows& rows) {
 }
 
 void WriteContainer(std::u16string_view path, const std::vector<Member>& members) {
+  // An empty member takes no element, so the container does not hold it.
+  std::vector<std::uint16_t> tags;
+  for (const Member& member : members) {
+    if (!member.bytes.empty() && std::find(tags.begin(), tags.end(), member.tag) == tags.end()) {
+      tags.push_back(member.tag);
+    }
+  }
+
   TLVDescriptorPtr container;
   Status status = TLVOpenFile(path, CFile::kModeCreate | CKFile::kReadWriteExclusive, container);
+  if (status == kOk) status = WriteContainerContents(*container, tags);
   for (const Member& member : members) {
     ByteSpan rest = member.bytes;
     while (status == kOk && !rest.empty()) {

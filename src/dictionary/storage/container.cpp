@@ -1,11 +1,30 @@
 #include "dictionary/storage/container.h"
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "foundation/bytes/byte_reader.h"
+#include "foundation/bytes/byte_writer.h"
+#include "foundation/errors/current_error.h"
 #include "foundation/files/file.h"
 #include "foundation/files/temporary_file.h"
 #include "foundation/tlv/tlv_descriptor.h"
 
 namespace tsdb {
 namespace {
+
+std::optional<std::vector<std::uint16_t>> ReadContents(TLVDescriptor& container) {
+  TLVElement element;
+  if (container.ReadElement(element) != kOk) return std::nullopt;
+  if (element.size() % 2 != 0) {
+    CKSetError(CKError::kDamagedElement);
+    return std::nullopt;
+  }
+  std::vector<std::uint16_t> tags;
+  for (ByteReader in(element.value()); !in.AtEnd();) tags.push_back(in.U16());
+  return tags;
+}
 
 // Reading, unlike skipping, notices an element that is cut.
 bool PassOver(TLVDescriptor& container, TLVTag tag) {
@@ -45,13 +64,28 @@ bool ExtractContainerMember(TLVDescriptor& container, std::uint16_t tag, const K
   return true;
 }
 
+Status WriteContainerContents(TLVDescriptor& container, std::span<const std::uint16_t> tags) {
+  ByteWriter out;
+  for (const std::uint16_t tag : tags) out.U16(tag);
+  return container.WriteElement(kContainerContentsTag, out.bytes());
+}
+
 std::optional<ExtractedMembers> ExtractContainer(TLVDescriptor& container,
                                                  const std::map<std::uint16_t, KStringW>& paths) {
   ExtractedMembers members;
+  std::set<std::uint16_t> held;
+  std::optional<std::vector<std::uint16_t>> listed;
   TLVHeader header;
   Status status = kOk;
   while ((status = container.PeekElement(header)) == kOk) {
     const std::uint16_t tag = header.tag.number();
+    if (tag == kContainerContentsTag) {
+      if (listed) return std::nullopt;
+      listed = ReadContents(container);
+      if (!listed) return std::nullopt;
+      continue;
+    }
+    held.insert(tag);
     if (const auto path = paths.find(tag); path != paths.end()) {
       if (members.contains(tag)) return std::nullopt;
       members[tag] = ExtractContainerMember(container, tag, path->second);
@@ -59,6 +93,11 @@ std::optional<ExtractedMembers> ExtractContainer(TLVDescriptor& container,
     if (!PassOver(container, tag)) return std::nullopt;
   }
   if (status != CKError::kEndOfFile || HasBytesLeft(container)) return std::nullopt;
+  if (listed && !std::all_of(listed->begin(), listed->end(),
+                             [&](std::uint16_t tag) { return held.contains(tag); })) {
+    CKSetError(CKError::kDamagedElement);
+    return std::nullopt;
+  }
   return members;
 }
 

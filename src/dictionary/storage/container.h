@@ -2,19 +2,31 @@
 //
 // A member is one or more consecutive elements with its tag (see table_schema.h), joined in order.
 // Members come in any order, and elements with other tags are skipped.
+//
+// Writers begin with a list of the tags of all members that follow. A container may lack some
+// members, but one that lacks a member of its list has been cut. A container without a list, as
+// older writers made them, is taken as complete.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 
+#include "foundation/messages/status.h"
 #include "foundation/text/kstring.h"
 
 namespace tsdb {
 
 class CKFile;
 class TLVDescriptor;
+
+// The list's element holds each tag as 16 bits, in any order.
+inline constexpr std::uint16_t kContainerContentsTag = 0x3FFF;
+
+[[nodiscard]] Status WriteContainerContents(TLVDescriptor& container,
+                                            std::span<const std::uint16_t> tags);
 
 // Copies the member that comes next to a new file. False, and no file, when the next element has
 // another tag, when an element is damaged and when writing fails.
@@ -25,7 +37,8 @@ class TLVDescriptor;
 using ExtractedMembers = std::map<std::uint16_t, bool>;
 
 // Reads the container once, to its end, and extracts each member that `paths` names by its tag.
-// Nothing for a container that is damaged or cut, or has a member in two places.
+// Nothing for a container that is damaged or cut, or has a member in two places; when it lacks a
+// listed member, kDamagedElement is recorded.
 std::optional<ExtractedMembers> ExtractContainer(TLVDescriptor& container,
                                                  const std::map<std::uint16_t, KStringW>& paths);
 

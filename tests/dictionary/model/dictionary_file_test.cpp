@@ -342,14 +342,22 @@ TEST_F(DictionaryFile, ReleasingAStreamedDictionaryDeletesNothing) {
 }
 
 TEST_F(DictionaryFile, RefusesAContainerThatIsCutAnywhere) {
-  const std::vector<Member> members = builder::MakeMembers(rows_);
+  // Members come in any order; here those that a dictionary may lack come last: ppm, ptp, scr.
+  constexpr std::uint16_t kMayLack[] = {0x4018, 0x6018,   0x7000,    0x4019,
+                                        0x6019, kScrData, kScrIndex, kScrMemo};
+  std::vector<Member> members = builder::MakeMembers(rows_);
+  std::stable_partition(members.begin(), members.end(), [&](const Member& member) {
+    return std::find(std::begin(kMayLack), std::end(kMayLack), member.tag) == std::end(kMayLack);
+  });
   builder::WriteContainer(path_, members);
   const std::string whole = root_.Read(u"Sample.DC5");
+  ASSERT_TRUE(Open());
 
   // Between two elements, inside a header, and at both ends of a value.
-  std::size_t start = 0;
-  for (const Member& member : members) {
-    const std::size_t end = start + 4 + member.bytes.size();
+  for (std::size_t start = 0; start < whole.size();) {
+    const std::size_t end = start + 4 +
+                            (static_cast<std::uint8_t>(whole[start + 2]) |
+                             static_cast<std::uint8_t>(whole[start + 3]) << 8);
     for (const std::size_t length : {start, start + 2, start + 4, end - 1}) {
       root_.Write(u"Sample.DC5", whole.substr(0, length));
       EXPECT_FALSE(Open()) << length << " of " << whole.size();
