@@ -112,16 +112,26 @@ TEST_F(TableLocations, ServersAreMatchedByDriverAndLogon) {
 
 TEST_F(TableLocations, DescriptionsAreKeptByPosition) {
   constexpr WhichLocation kFirst = WhichLocation::kFirst;
-  LocationDescriptionList list;
+  b_.tableNumber = 2;
+  c_.tableNumber = 7;
   PutOnServer(c_);
+  LocationDescriptionList list;
   ASSERT_EQ(QEDescribeFileLocation(tables_, b_, list, kFirst), kOk);
   ASSERT_EQ(QEDescribeSQLLocation(tables_, c_, list, kFirst), kOk);
-  EXPECT_EQ(list.GetFileLocation(1, kFirst)->Get().path, u"D:\\Data\\");
-  EXPECT_EQ(list.GetSQLLocation(2, kFirst)->Get().logon.database, u"sales");
-  EXPECT_EQ(list.GetSQLLocation(2, kFirst)->GetTexts().driverName, u"q2sodbc.dll");
 
+  const FileLocationDescription* file = list.GetFileLocation(1, kFirst);
+  const SQLLocationDescription* sql = list.GetSQLLocation(2, kFirst);
+  ASSERT_TRUE(file && sql);
+  EXPECT_EQ(file->Get().path, u"D:\\Data\\");
+  EXPECT_EQ(sql->Get().logon.database, u"sales");
+  EXPECT_EQ(sql->Get().locationNumber, 7);
+  EXPECT_EQ(sql->GetTexts().driverName, u"q2sodbc.dll");
+  EXPECT_FALSE(list.GetFileLocation(0, kFirst) || list.GetSQLLocation(1, kFirst) ||
+               list.GetSQLLocation(7, kFirst));
+
+  // No location text is kept under any number, so a table's never matches.
   bool equal = true;
-  EXPECT_EQ(QECompareTableLocationText(2, c_, equal), kOk);
+  EXPECT_EQ(QECompareTableLocationText(7, c_, equal), kOk);
   EXPECT_FALSE(equal);
 }
 
