@@ -57,13 +57,18 @@ Status QEWideToNarrowString(const QEStringHandle& handle,
 }
 
 Status QENarrowToWideString(ByteSpan narrow, QEStringHandle& handle) noexcept {
+  const Status status = QENarrowToWideStringTellingMemory(narrow, handle);
+  return status == CKError::kOutOfMemory ? CKError::kFailure : status;
+}
+
+Status QENarrowToWideStringTellingMemory(ByteSpan narrow, QEStringHandle& handle) noexcept {
   try {
     KStringW text = CKAnsiToNewWide(narrow);
     if (text.size() > kMaxHandleTextLength) return CKError::kFailure;
     handle = std::move(text);
     return kOk;
   } catch (const std::bad_alloc&) {
-    return CKError::kFailure;
+    return CKError::kOutOfMemory;
   }
 }
 

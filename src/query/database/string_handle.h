@@ -44,6 +44,8 @@ Status QEWideToNarrowString(const QEStringHandle& handle,
 // The text ends at the first zero byte, or else with the bytes. Every failure, too long a text
 // included, answers kFailure and leaves the handle alone.
 Status QENarrowToWideString(ByteSpan narrow, QEStringHandle& handle) noexcept;
+// The same, but exhausted memory answers kOutOfMemory, as the saved-definition reader tells it.
+Status QENarrowToWideStringTellingMemory(ByteSpan narrow, QEStringHandle& handle) noexcept;
 
 enum class QECase { kIgnore, kMatch };
 // Of the blanks at both ends. Only U+0020 is one.

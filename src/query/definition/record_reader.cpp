@@ -27,7 +27,7 @@ Status SkipToStringRecord(TLVDescriptor& stream, DefinitionTag tag, TLVElement& 
 Status ReadStringRecord(TLVDescriptor& stream, DefinitionTag tag, QEStringHandle& text) {
   TLVElement record;
   const Status status = SkipToStringRecord(stream, tag, record);
-  return status == kOk ? QENarrowToWideString(record.value(), text) : status;
+  return status == kOk ? QENarrowToWideStringTellingMemory(record.value(), text) : status;
 }
 
 void RecordReader::Fail(Status status) {

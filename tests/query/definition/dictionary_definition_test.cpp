@@ -10,6 +10,7 @@
 #include "query/definition/database_definition.h"
 #include "query/definition/definition_fields.h"
 #include "query/definition/record_bytes.h"
+#include "query/definition/record_reader.h"
 #include "support/allocation/allocation_fault.h"
 
 namespace tsdb {
@@ -92,6 +93,25 @@ TEST(FieldHolderRecords, WhatWouldNotReadBackIsRefused) {
     database.AddFieldHolder(std::make_unique<DictFieldHolder>(SavedField()));
   }
   EXPECT_EQ(WriteDictionaryRecordFromDatabase(out, database), 14596);
+}
+
+TEST(TextRecords, TellExhaustedMemoryFromADamagedStream) {
+  for (std::size_t allowed = 0;; ++allowed) {
+    StoredRecords stored({{0x2025, Narrow("T.F")}});
+    QEStringHandle text;
+    Status status = kOk;
+    bool fired = false;
+    {
+      const AllocationFault fault(allowed);
+      status = ReadStringRecord(stored.stream(), DefinitionTag::kQualifiedName, text);
+      fired = fault.fired();
+    }
+    if (!fired) {
+      EXPECT_TRUE(status == kOk && text == u"T.F");
+      break;
+    }
+    EXPECT_EQ(status, 14594) << allowed;
+  }
 }
 
 class SavedDefinition : public SampleViewTest {
