@@ -18,6 +18,8 @@ Status QEGetIndexKeyNames(const QEIndexRecord& index, const QEFieldArray& fields
   KStringW joined;
   std::u16string_view separator;
   for (const std::uint16_t number : index.keyFields) {
+    // An empty slot is skipped; a number past the fields names no slot at all.
+    if (number >= fields.size()) return QueryError::kDatabaseError;
     const QEFieldRecord* field = QEGetFieldAt(fields, number);
     if (!field) continue;
     joined += separator;

@@ -1,5 +1,7 @@
 #include "query/catalogue/link_editing.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "foundation/messages/query_messages.h"
@@ -13,9 +15,15 @@ bool Change(Value& stored, Value value) {
   return std::exchange(stored, value) != value;
 }
 
-// How many of the names the index's key fields spell; 0 when they are not how the names begin.
-std::size_t CountSpelledNames(const QEIndexRecord& index, const QEFieldArray& fields,
-                              std::span<const KStringW> names) {
+// How many of the names the index's key fields spell; 0 when they are not how the names begin,
+// and none at all when a key number lies past the fields.
+std::optional<std::size_t> CountSpelledNames(const QEIndexRecord& index, const QEFieldArray& fields,
+                                             std::span<const KStringW> names) {
+  const auto pastTheFields = [&fields](std::uint16_t number) { return number >= fields.size(); };
+  if (std::any_of(index.keyFields.begin(), index.keyFields.end(), pastTheFields)) {
+    return std::nullopt;
+  }
+
   std::size_t count = 0;
   for (const std::uint16_t number : index.keyFields) {
     const QEFieldRecord* field = QEGetFieldAt(fields, number);
@@ -105,9 +113,14 @@ Status QEChooseLinkIndexes(QELinkRecord& link, std::span<const KStringW> fieldNa
   for (std::size_t namesBefore = 0; namesBefore != fieldNames.size();) {
     namesBefore = fieldNames.size();
     for (std::size_t i = 0; i < table.indexes.size(); ++i) {
-      const std::size_t spelled = CountSpelledNames(table.indexes[i], table.fields, fieldNames);
-      if (spelled > 0) QEAddLinkIndex(link, static_cast<std::uint16_t>(i));
-      fieldNames = fieldNames.subspan(spelled);
+      const std::optional<std::size_t> spelled =
+          CountSpelledNames(table.indexes[i], table.fields, fieldNames);
+      if (!spelled) {
+        link.index.list.clear();
+        return QueryError::kDatabaseError;
+      }
+      if (*spelled > 0) QEAddLinkIndex(link, static_cast<std::uint16_t>(i));
+      fieldNames = fieldNames.subspan(*spelled);
     }
   }
   if (!link.index.list.empty()) link.index.indexed = true;

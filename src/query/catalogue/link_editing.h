@@ -34,7 +34,8 @@ void QEAddLinkIndex(QELinkRecord& link, std::uint16_t number);
 Status QERemoveLinkIndexAt(QELinkRecord& link, std::size_t position);
 
 // Fills the index list with indexes of the to-table whose key fields, one index after the other,
-// spell as many of the names as they can. Case matters. Fails without a to-table.
+// spell as many of the names as they can. Case matters. Fails without a to-table, and with
+// kDatabaseError and an empty list when a key number of an index lies past the to-table's fields.
 Status QEChooseLinkIndexes(QELinkRecord& link, std::span<const KStringW> fieldNames);
 
 // After a change of tables: gives a link within one server an index list, and any other link an

@@ -90,6 +90,12 @@ TEST_F(LinkRecords, IndexesAreChosenToSpellTheNames) {
     EXPECT_EQ(link.index.list, indexes);
     EXPECT_EQ(link.index.indexed, !indexes.empty());
   }
+
+  QETableRecord& keyedPastItsFields = AddTable(u"Past", u"A", {u"A"});
+  keyedPastItsFields.indexes[0].keyFields = {0, 9};
+  QELinkRecord& link = AddLink(orders_, u"A", keyedPastItsFields);
+  EXPECT_EQ(QEChooseLinkIndexes(link, std::vector<KStringW>{u"A"}), 28802);
+  EXPECT_TRUE(link.index.list.empty());
 }
 
 TEST_F(LinkRecords, NormalisingLeavesNoLinkAloneInAGroup) {

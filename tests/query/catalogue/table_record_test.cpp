@@ -63,6 +63,10 @@ TEST_F(TableRecords, KeyNamesSkipAMissingFieldUnlessItIsTheLast) {
   EXPECT_EQ(QEGetIndexKeyNamesAt(table, 1, names), 28802);
   EXPECT_EQ(QEGetIndexKeyNamesAt(table, 2, names), kOk);
   EXPECT_EQ(names, u"UPPER(A)");
+
+  table.indexes[0].keyFields = {0, 7, 2};
+  EXPECT_EQ(QEGetIndexKeyNamesAt(table, 0, names), 28802);
+  EXPECT_EQ(names, std::nullopt);
 }
 
 TEST_F(TableRecords, DroppingAnIndexTakesOnlyItsOwnCopy) {
