@@ -23,7 +23,9 @@ class TableComparison {
     NoteStructure(a_.fields.size() != b_.fields.size(), kFieldCountChanged);
     if (const Status status = CompareEachField(&TableComparison::CompareField)) return status;
     CompareIndexes();
-    if (!found_.Differs()) CompareLocations();
+    if (!found_.Differs()) {
+      if (const Status status = CompareLocations()) return status;
+    }
     if (const Status status = CompareEachField(&TableComparison::CompareStorage)) return status;
     if (!bothNamed) found_.structureDiffers = false;
     CompareNewLocations(defaultFolder);
@@ -89,15 +91,24 @@ class TableComparison {
     }
   }
 
-  void CompareLocations() {
-    const auto samePath = [](const QEStringHandle& a, const QEStringHandle& b) {
-      return QESameText(a, b, QECase::kIgnore, QEBlanks::kIgnore);
+  // A path that is the null handle, where a text is compared, fails the comparison.
+  Status CompareLocations() {
+    const auto notePath = [this](const QEStringHandle& a, const QEStringHandle& b,
+                                 TableChange change) {
+      bool same = false;
+      const Status status = QECompareStringHandles(a, b, QECase::kIgnore, QEBlanks::kIgnore, same);
+      Note(status == kOk && !same, change);
+      return status;
     };
-    Note(!samePath(a_.fileName, b_.fileName), kFileChanged);
-    Note(a_.hasAltPath != b_.hasAltPath || (a_.hasAltPath && !samePath(a_.altPath, b_.altPath)),
-         kAltPathChanged);
+    if (const Status status = notePath(a_.fileName, b_.fileName, kFileChanged)) return status;
+    if (a_.hasAltPath != b_.hasAltPath) {
+      Note(true, kAltPathChanged);
+    } else if (a_.hasAltPath) {
+      if (const Status status = notePath(a_.altPath, b_.altPath, kAltPathChanged)) return status;
+    }
     Note(a_.options1 != b_.options1, kOptions1Changed);
     Note(a_.options2 != b_.options2, kOptions2Changed);
+    return kOk;
   }
 
   void CompareNewLocations(std::u16string_view defaultFolder) {

@@ -195,6 +195,23 @@ TEST_F(TableRecords, EachChangeHasItsBit) {
     EXPECT_EQ(found.structureDiffers, each.structure);
   }
   EXPECT_EQ(QECompareTableDefinitions(T(), make(), u"", found), 14596);
+
+  // Texts compared as paths must be there on both sides.
+  for (const auto change : std::initializer_list<void (*)(T&)>{
+           [](T& t) { t.fileName.reset(); },
+           [](T& t) { t.altPath.reset(); },
+       }) {
+    const auto unnamed = [&make] {
+      T table = make();
+      table.fileName = u"";
+      table.hasAltPath = true;
+      table.altPath = u"alt";
+      return table;
+    };
+    T changed = unnamed();
+    change(changed);
+    EXPECT_EQ(QECompareTableDefinitions(unnamed(), changed, u"", found), 14596);
+  }
 }
 
 TEST_F(TableRecords, AdditionalIndexesAreNoChangeWhileTheirFilesExist) {
