@@ -11,43 +11,52 @@
 namespace tsdb {
 namespace {
 
-// All that planning needs of a link, read from the engine once.
+// All that planning needs of a link, each read from the engine at most once.
 struct OLLink {
   qe::ILink* link = nullptr;
   KStringW from;
   KStringW to;
   bool isInner = false;
-  bool isEquality = false;
+  // Asked only where the level sort ranks one inner link against another.
+  mutable std::optional<bool> isEquality;
 };
 
 using OLLinkList = std::vector<const OLLink*>;
 using Position = OLLinkList::const_iterator;
 
-// What the engine is asked about each link. An answer that cannot matter must not fail the plan.
+// What the engine is asked about each link up front. An answer that cannot matter must not fail
+// the plan.
 struct Questions {
   bool tables;
   bool kind;
-  bool comparison;
 };
 
 Questions QuestionsFor(std::size_t linkCount, JoinPreferences preferences) {
   const bool several = linkCount > 1;
   const bool ranksWithinLevel = preferences.sortByLevel && preferences.innerJoinsFirst;
   return {.tables = several || preferences.sortByLevel,
-          .kind = several || preferences.sortByJoinType || ranksWithinLevel,
-          .comparison = ranksWithinLevel};
+          .kind = several || preferences.sortByJoinType || ranksWithinLevel};
 }
 
 HRESULT ReadLink(qe::ILink& link, Questions ask, OLLink& read) {
   auto kind = qe::JoinKind::kInner;
-  auto comparison = qe::Comparison::kEqual;
   HRESULT result = ask.tables ? GetLinkTableNames(&link, read.from, read.to) : S_OK;
   if (SUCCEEDED(result) && ask.kind) result = link.GetJoinKind(&kind);
-  if (SUCCEEDED(result) && ask.comparison) result = link.GetComparison(&comparison);
   read.link = &link;
   read.isInner = kind == qe::JoinKind::kInner;
-  read.isEquality = comparison == qe::Comparison::kEqual;
   return result;
+}
+
+HRESULT IsEquality(const OLLink& link, bool& equality) {
+  if (!link.isEquality) {
+    auto comparison = qe::Comparison::kEqual;
+    if (const HRESULT result = link.link->GetComparison(&comparison); FAILED(result)) {
+      return result;
+    }
+    link.isEquality = comparison == qe::Comparison::kEqual;
+  }
+  equality = *link.isEquality;
+  return S_OK;
 }
 
 // Where `link` goes among those already placed; nowhere yet when it continues none of them.
@@ -111,44 +120,63 @@ OLLinkList SortByJoinType(OLLinkList input, OLLinkList placed, bool innerFirst) 
 }
 
 // Among the last links from its table: inner equalities come first, then the other inner links.
-Position FindPlaceInLevel(const OLLinkList& result, const OLLink& link, bool innerFirst) {
-  if (!innerFirst || !link.isInner) return result.end();
-  const auto staysBefore = [&](const OLLink* o) {
-    return o->from != link.from || (o->isInner && (!link.isEquality || o->isEquality));
-  };
-  return std::find_if(result.rbegin(), result.rend(), staysBefore).base();
+// Comparisons are asked only of the inner links that the scan meets.
+HRESULT FindPlaceInLevel(const OLLinkList& result, const OLLink& link, bool innerFirst,
+                         Position& place) {
+  place = result.end();
+  if (!innerFirst || !link.isInner) return S_OK;
+  auto entry = result.crbegin();
+  for (; entry != result.crend() && (*entry)->from == link.from; ++entry) {
+    if (!(*entry)->isInner) continue;
+    bool linkIsEquality = false;
+    if (const HRESULT failed = IsEquality(link, linkIsEquality); FAILED(failed)) return failed;
+    if (!linkIsEquality) break;
+    bool entryIsEquality = false;
+    if (const HRESULT failed = IsEquality(**entry, entryIsEquality); FAILED(failed)) return failed;
+    if (entryIsEquality) break;
+  }
+  place = entry.base();
+  return S_OK;
 }
 
 // Breadth first: all links from a table, then all from each table that those reach.
-OLLinkList SortByLevel(OLLinkList remaining, bool innerFirst) {
-  OLLinkList result;
+HRESULT SortByLevel(OLLinkList remaining, bool innerFirst, OLLinkList& result) {
   const auto takeLinksFrom = [&](const KStringW& table) {
     for (Position link = remaining.begin(); link != remaining.end();) {
-      if ((*link)->from == table) {
-        const Position place = FindPlaceInLevel(result, **link, innerFirst);
-        link = MoveLinkToOrdered(result, remaining, place, link);
-      } else {
+      if ((*link)->from != table) {
         ++link;
+        continue;
       }
+      Position place;
+      if (const HRESULT failed = FindPlaceInLevel(result, **link, innerFirst, place);
+          FAILED(failed)) {
+        return failed;
+      }
+      link = MoveLinkToOrdered(result, remaining, place, link);
     }
+    return S_OK;
   };
   while (!remaining.empty()) {
     std::size_t cursor = result.size();
-    takeLinksFrom(remaining.front()->from);
-    for (; cursor < result.size(); ++cursor) takeLinksFrom(result[cursor]->to);
+    HRESULT status = takeLinksFrom(remaining.front()->from);
+    for (; SUCCEEDED(status) && cursor < result.size(); ++cursor) {
+      status = takeLinksFrom(result[cursor]->to);
+    }
+    if (FAILED(status)) return status;
   }
-  return result;
+  return S_OK;
 }
 
-OLLinkList Plan(const std::vector<OLLink>& links, JoinPreferences preferences) {
+HRESULT Plan(const std::vector<OLLink>& links, JoinPreferences preferences, OLLinkList& plan) {
   OLLinkList input;
   for (const OLLink& link : links) input.push_back(&link);
 
   const bool innerFirst = preferences.innerJoinsFirst;
   OLLinkList placed = OrderByConnection(input, innerFirst);
-  if (preferences.sortByJoinType) return SortByJoinType(input, std::move(placed), innerFirst);
-  if (preferences.sortByLevel) return SortByLevel(std::move(placed), innerFirst);
-  return placed;
+  if (preferences.sortByLevel) return SortByLevel(std::move(placed), innerFirst, plan);
+  plan = preferences.sortByJoinType ? SortByJoinType(input, std::move(placed), innerFirst)
+                                    : std::move(placed);
+  return S_OK;
 }
 
 }  // namespace
@@ -166,7 +194,8 @@ HRESULT OrderLinks(std::span<const ComPtr<qe::ILink>> links,
   }
   if (preferences.sortByLevel && read.size() != links.size()) return S_FALSE;
 
-  const OLLinkList plan = Plan(read, preferences);
+  OLLinkList plan;
+  if (const HRESULT result = Plan(read, preferences, plan); FAILED(result)) return result;
   ordered.reserve(ordered.size() + plan.size());
   for (const OLLink* link : plan) ordered.emplace_back(link->link);
   return S_OK;

@@ -90,26 +90,32 @@ TEST_F(OrderLinksTest, DeclinesBothSortsAndANullLinkInTheLevelSort) {
 }
 
 TEST_F(OrderLinksTest, ReadsEachLinkOnceAndStopsAtAFailedRead) {
-  const Links links = Parse("CD AB* BC AE");
+  const Links links = Parse("AB* AC< AD AE< AF");
   ASSERT_EQ(OrderLinks(links, ordered_, kByLevelInnerFirst), S_OK);
-  for (const char* call :
-       {"Link::GetFromColumn", "Link::GetToColumn", "Link::GetJoinKind", "Link::GetComparison"}) {
-    EXPECT_EQ(engine_.faults().Count(call), 4) << call;
+  for (const char* call : {"Link::GetFromColumn", "Link::GetToColumn", "Link::GetJoinKind"}) {
+    EXPECT_EQ(engine_.faults().Count(call), 5) << call;
   }
+  // Only inner links ranked against another inner link are asked.
+  EXPECT_EQ(engine_.faults().Count("Link::GetComparison"), 4);
 
   ordered_.clear();
   engine_.faults().Fail("Link::GetJoinKind", E_ABORT, nullptr, 3);
   EXPECT_EQ(OrderLinks(links, ordered_, kByType), E_ABORT);
+  engine_.faults().Heal();
+  engine_.faults().Fail("Link::GetComparison", E_ABORT);
+  EXPECT_EQ(OrderLinks(links, ordered_, kByLevelInnerFirst), E_ABORT);
   EXPECT_TRUE(ordered_.empty());
 }
 
 TEST_F(OrderLinksTest, ALoneLinkNeedNotNameItsTablesExceptForTheLevelSort) {
   const Links links = Parse("AB");
+  engine_.faults().Fail("Link::GetComparison", E_ABORT);
+  EXPECT_EQ(OrderLinks(links, ordered_, kByLevelInnerFirst), S_OK);
   engine_.faults().Fail("Link::GetFromColumn", E_ABORT);
   EXPECT_EQ(OrderLinks(links, ordered_, kInnerFirst), S_OK);
   EXPECT_EQ(OrderLinks(links, ordered_, kByType), S_OK);
   EXPECT_EQ(OrderLinks(links, ordered_, kByLevel), E_ABORT);
-  EXPECT_EQ(ordered_.size(), 2u);
+  EXPECT_EQ(ordered_.size(), 3u);
 }
 
 TEST_F(OrderLinksTest, ReportsLackOfMemoryWithAnEmptyOutput) {
