@@ -19,7 +19,7 @@ struct DriverFieldEntry {
   std::uint16_t byteLength = 0;
   KStringW picture;
   std::uint16_t alignment = 0;
-  bool sortable = false;
+  StoredFlag sortable;
   PhysicalPrivateFieldInfo privateInfo;
   RowPlace inRow;
   RowPlace inKey;
@@ -48,20 +48,20 @@ using DriverShortTableRecord = DriverTableRecord<DriverFieldEntry>;
 using DriverTableDescriptor = DriverTableRecord<DriverLongFieldEntry>;
 
 struct DriverShortIndexEntry {
-  bool unique = false;
+  StoredFlag unique;
   std::vector<std::uint16_t> keyPositions;  // in the table's list of fields
   KStringW expression;
   std::uint16_t expressionLength = 0;
   std::uint16_t indexType = 0;
-  bool hasDefaultFile = false;
-  bool hasDefaultTag = false;
+  StoredFlag hasDefaultFile;
+  StoredFlag hasDefaultTag;
   KStringW defaultFileName;
   KStringW defaultTagName;
 };
 
 struct DriverIndexEntry : DriverShortIndexEntry {
-  bool ascending = true;
-  bool caseSensitive = true;
+  StoredFlag ascending = true;
+  StoredFlag caseSensitive = true;
 };
 
 template <typename Entry>

@@ -13,8 +13,8 @@ namespace tsdb {
 // The user under whom a folder's tables are opened.
 struct PhysicalSessionInfo {
   KStringW userId;
-  KStringW password;  // no dictionary file stores one
-  bool flag = false;  // only for the driver library to interpret
+  KStringW password;       // no dictionary file stores one
+  std::uint32_t flag = 0;  // only for the driver library to interpret
 };
 
 // How a file's data are reached.

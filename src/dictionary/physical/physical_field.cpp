@@ -40,7 +40,7 @@ void PhysicalField::DescribeToDriver(DriverFieldRecord& record) const {
             .byteLength = info_.byteLength,
             .fileType = info_.fileType,
             .alignment = info_.alignment,
-            .sortable = info_.sortable};
+            .sortable = static_cast<bool>(info_.sortable)};
 }
 
 void PhysicalField::ClearDriverRecord(DriverFieldRecord& record) {
@@ -59,7 +59,7 @@ void PhysicalField::LoadFromRecord(const PhysicalFieldRow& row) {
            .fileType = row.fileType,
            .picture = row.picture,
            .alignment = row.alignment,
-           .sortable = row.sortable != 0,
+           .sortable = StoredFlag::FromStored(row.sortable),
            .privateInfo = {row.nativeType, row.nativeOffset, row.nativeLength, row.decimalPlaces}};
 }
 
@@ -73,7 +73,7 @@ bool PhysicalField::LoadFromStream(TLVDescriptor& stream) {
   info_.byteLength = in.U16();
   info_.fileType = in.U16();
   info_.alignment = in.U16();
-  info_.sortable = in.Bool16();
+  info_.sortable = StoredFlag::FromStored(in.U16());
   info_.privateInfo = {in.U16(), in.U16(), in.U16(), in.U16()};
   return in.ok() && ReadText(stream, StreamTag::kPhysicalFieldName, info_.name) &&
          ReadText(stream, StreamTag::kPhysicalFieldPrefix, info_.prefix) &&
@@ -84,7 +84,7 @@ bool PhysicalField::SaveToStream(TLVDescriptor& stream) const {
   const PhysicalPrivateFieldInfo& native = info_.privateInfo;
   ByteWriter out;
   out.I32(GetID()).Enum16(info_.valueType).U16(info_.byteLength).U16(info_.fileType);
-  out.U16(info_.alignment).Bool16(info_.sortable);
+  out.U16(info_.alignment).U16(info_.sortable.stored());
   out.U16(native.nativeType).U16(native.nativeOffset);
   out.U16(native.nativeLength).U16(native.decimalPlaces);
   return WriteRecord(stream, StreamTag::kPhysicalField, out.bytes()) &&

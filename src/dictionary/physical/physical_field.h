@@ -7,6 +7,7 @@
 #include "dictionary/model/object_id.h"
 #include "dictionary/physical/driver_field_record.h"
 #include "dictionary/physical/driver_row.h"
+#include "dictionary/physical/stored_flag.h"
 #include "foundation/objects/dependents.h"
 #include "foundation/text/kstring.h"
 #include "tsdb/value_types.h"
@@ -33,7 +34,7 @@ struct PhysicalFieldInfo {
   std::uint16_t fileType = 1;
   KStringW picture;
   std::uint16_t alignment = 0;
-  bool sortable = false;
+  StoredFlag sortable;
   PhysicalPrivateFieldInfo privateInfo;
 };
 

@@ -42,16 +42,16 @@ void PhysicalIndex::AddKeyField(ObjectId fieldId) {
 
 bool PhysicalIndex::LoadFromRecord(const PhysicalIndexRow& row, TableFile<MemberRow>& pxf) {
   SetID(row.id);
-  info_ = {.unique = row.unique != 0,
+  info_ = {.unique = StoredFlag::FromStored(row.unique),
            .expression = row.expression,
            .expressionLength = row.expressionLength,
            .indexType = row.indexType,
-           .hasDefaultFile = row.hasDefaultFile != 0,
-           .hasDefaultTag = row.hasDefaultTag != 0,
+           .hasDefaultFile = StoredFlag::FromStored(row.hasDefaultFile),
+           .hasDefaultTag = StoredFlag::FromStored(row.hasDefaultTag),
            .defaultFileName = row.defaultFileName,
            .defaultTagName = row.defaultTagName,
-           .ascending = row.ascending != 0,
-           .caseSensitive = row.caseSensitive != 0};
+           .ascending = StoredFlag::FromStored(row.ascending),
+           .caseSensitive = StoredFlag::FromStored(row.caseSensitive)};
 
   MemberWalk keyFields(pxf, row.id);
   for (std::uint16_t i = 0; i < row.keyFieldCount; ++i) {
@@ -71,11 +71,10 @@ bool PhysicalIndex::LoadFromStream(TLVDescriptor& stream) {
   std::array<ObjectId, kMaxStreamKeyFields> keyIds{};
   for (ObjectId& id : keyIds) id = in.I32();
   info_ = {};
-  info_.unique = in.Bool16();
-  info_.hasDefaultFile = in.Bool16();
-  info_.hasDefaultTag = in.Bool16();
-  info_.ascending = in.Bool16();
-  info_.caseSensitive = in.Bool16();
+  for (StoredFlag* flag : {&info_.unique, &info_.hasDefaultFile, &info_.hasDefaultTag,
+                           &info_.ascending, &info_.caseSensitive}) {
+    *flag = StoredFlag::FromStored(in.U16());
+  }
   const std::size_t keyCount = in.U16();
   info_.expressionLength = in.U16();
   info_.indexType = in.U16();
@@ -96,8 +95,10 @@ bool PhysicalIndex::SaveToStream(TLVDescriptor& stream) const {
     const PhysicalField* field = GetKeyField(slot);
     out.I32(field ? field->GetID() : 0);
   }
-  out.Bool16(info_.unique).Bool16(info_.hasDefaultFile).Bool16(info_.hasDefaultTag);
-  out.Bool16(info_.ascending).Bool16(info_.caseSensitive);
+  for (const StoredFlag flag : {info_.unique, info_.hasDefaultFile, info_.hasDefaultTag,
+                                info_.ascending, info_.caseSensitive}) {
+    out.U16(flag.stored());
+  }
   out.U16(static_cast<std::uint16_t>(GetKeyFieldCount()));
   out.U16(info_.expressionLength).U16(info_.indexType);
   return WriteRecord(stream, StreamTag::kPhysicalIndex, out.bytes()) &&

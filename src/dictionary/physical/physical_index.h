@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionary/model/object_id.h"
+#include "dictionary/physical/stored_flag.h"
 #include "foundation/objects/dependents.h"
 #include "foundation/text/kstring.h"
 
@@ -25,17 +26,17 @@ struct PhysicalIndexInfo {
   // In bytes: the expression's length; without one, the key fields' native lengths added up.
   std::uint32_t GetKeyLength() const;
 
-  bool unique = false;
+  StoredFlag unique;
   std::vector<PhysicalField*> keyFields;  // of the index's table, which owns them
   KStringW expression;
   std::uint16_t expressionLength = 0;
   std::uint16_t indexType = 0;
-  bool hasDefaultFile = false;
-  bool hasDefaultTag = false;
+  StoredFlag hasDefaultFile;
+  StoredFlag hasDefaultTag;
   KStringW defaultFileName;
   KStringW defaultTagName;
-  bool ascending = false;
-  bool caseSensitive = false;
+  StoredFlag ascending;
+  StoredFlag caseSensitive;
 };
 
 class PhysicalIndex : public CKObjectWithID {

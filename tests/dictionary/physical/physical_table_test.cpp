@@ -179,5 +179,37 @@ TEST_F(PhysicalTableTest, AnIndexHasAtMostSixteenKeyFieldsInTheStream) {
   EXPECT_EQ(table.ReleaseLoad(), 0U);
 }
 
+TEST_F(PhysicalTableTest, FlagsAreWrittenBackAsTheyWereStored) {
+  PhysicalTable& table = AddFile(u"D:\\a.dbf");
+  PhysicalField& field = *AddField(table, u"A");
+  PhysicalIndex& index = *AddIndex(table, {&field});
+  const auto saved = [](const auto& object) {
+    RecordingStream stream;
+    EXPECT_TRUE(object.SaveToStream(stream));
+    return std::vector<std::uint8_t>(stream.bytes().begin(), stream.bytes().end());
+  };
+  // Behind the element header and the ids: the field's one flag, the index's five.
+  std::vector<std::uint8_t> fieldBytes = saved(field);
+  fieldBytes[4 + 12] = 2;
+  std::vector<std::uint8_t> indexBytes = saved(index);
+  for (std::size_t flag = 0; flag < 5; ++flag) {
+    indexBytes[4 + 68 + 2 * flag] = static_cast<std::uint8_t>(2 + flag);
+  }
+
+  PhysicalField loadedField(table, kPendingObjectId);
+  TLVMemory fieldIn(fieldBytes);
+  ASSERT_TRUE(loadedField.LoadFromStream(fieldIn));
+  EXPECT_TRUE(loadedField.GetFieldInfo().sortable);
+  EXPECT_EQ(saved(loadedField), fieldBytes);
+
+  PhysicalIndex loadedIndex(table, kPendingObjectId);
+  TLVMemory indexIn(indexBytes);
+  ASSERT_TRUE(loadedIndex.LoadFromStream(indexIn));
+  const PhysicalIndexInfo& info = loadedIndex.GetIndexInfo();
+  EXPECT_TRUE(info.unique && info.hasDefaultFile && info.hasDefaultTag && info.ascending &&
+              info.caseSensitive);
+  EXPECT_EQ(saved(loadedIndex), indexBytes);
+}
+
 }  // namespace
 }  // namespace tsdb
