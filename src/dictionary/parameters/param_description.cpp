@@ -66,8 +66,14 @@ void ParamDescription::SetNull(bool force) {
   isNull_ = true;
 }
 
-void ParamDescription::SetValueFromText(std::u16string_view text) {
-  SetValueOrNull(StoreText(text));
+bool ParamDescription::SetValueFromText(std::u16string_view text) {
+  values_.clear();
+  isNull_ = false;
+  if (nullable_ && CKEqualNoCase(text, kNullParamText)) {
+    SetNull(false);
+    return true;
+  }
+  return ParseText(text);
 }
 
 bool ParamDescription::ParseText(std::u16string_view text, bool keep) {

@@ -72,8 +72,9 @@ class ParamDescription {
   void ClearValues() { values_.clear(); }
   void AddValue(PhysDbParamValue value) { values_.push_back(std::move(value)); }
 
-  // Takes the text as the value, whatever the type; the null text makes a nullable parameter null.
-  void SetValueFromText(std::u16string_view text);
+  // The null text makes a nullable parameter null. Any other text is converted to the type, as by
+  // ParseText; one that does not convert leaves no value and answers false.
+  [[nodiscard]] bool SetValueFromText(std::u16string_view text);
   // Converts the text to the type, or only checks it unless `keep`. A refusal changes nothing.
   [[nodiscard]] bool ParseText(std::u16string_view text, bool keep = true);
   // `values` are formula values. It stops at the first that does not convert.

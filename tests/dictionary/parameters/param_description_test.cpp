@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/parameters/driver_param_records.h"
+#include "dictionary/parameters/stored_value.h"
 #include "foundation/bytes/byte_writer.h"
 #include "platform/text/utf8.h"
 
@@ -15,7 +16,7 @@ std::string Shown(const ParamDescription& description) {
   return ToUtf8(FormatParamValue(description).value_or(u"(none)"));
 }
 
-TEST(ParamDescription, ParsesAndFormatsEachType) {
+TEST(ParamDescription, ParsesAndFormatsEachTypeWhetherCheckedOrSet) {
   const std::u16string tooLong(255, u'x');
   const struct {
     ParamType type;
@@ -46,22 +47,27 @@ TEST(ParamDescription, ParsesAndFormatsEachType) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(ToUtf8(each.text));
-    ParamDescription description(each.type);
-    ASSERT_EQ(description.ParseText(each.text), each.shown != nullptr);
-    EXPECT_EQ(description.GetValues().size(), each.shown ? 1u : 0u);
-    if (each.shown) {
-      EXPECT_EQ(Shown(description), each.shown);
+    ParamDescription checked(each.type);
+    ParamDescription set(each.type);
+    set.AddValue({StoreText(u"earlier")});
+    ASSERT_EQ(checked.ParseText(each.text), each.shown != nullptr);
+    ASSERT_EQ(set.SetValueFromText(each.text), each.shown != nullptr);
+    for (const ParamDescription* description : {&checked, &set}) {
+      EXPECT_EQ(description->GetValues().size(), each.shown ? 1u : 0u);
+      if (each.shown) {
+        EXPECT_EQ(Shown(*description), each.shown);
+      }
     }
   }
 }
 
 TEST(ParamDescription, OnlyANullableParameterTakesTheNullText) {
   ParamDescription nullable({kDate}, u"When", kDbDate, true);
-  nullable.SetValueFromText(u"tsxnull");
+  EXPECT_TRUE(nullable.SetValueFromText(u"tsxnull"));
   EXPECT_EQ(Shown(nullable), "TSXNull");
 
   ParamDescription required({kVarChar});
-  required.SetValueFromText(u"tsxnull");
+  EXPECT_TRUE(required.SetValueFromText(u"tsxnull"));
   required.SetNull(false);
   EXPECT_EQ(Shown(required), "tsxnull");
   required.SetNull(true);
@@ -70,9 +76,9 @@ TEST(ParamDescription, OnlyANullableParameterTakesTheNullText) {
 
 TEST(ParamDescription, AValueTooShortForItsTypeIsNoValue) {
   ParamDescription description({kTimestamp});
-  description.SetValueFromText(u"now");
+  EXPECT_FALSE(description.SetValueFromText(u"now"));
   EXPECT_EQ(Shown(description), "yyyy-mm-dd hh:mm:ss.fff");
-  EXPECT_FALSE(ParamValueToFormulaValue(kTimestamp, description.GetValues()[0].first));
+  EXPECT_FALSE(ParamValueToFormulaValue(kTimestamp, StoreText(u"now")));
   EXPECT_TRUE(description.IsEqual(description));
 }
 
