@@ -48,7 +48,9 @@ class DictDBField : public DictField {
 
   bool OpenForReading() override;
   bool CloseAfterReading() override;
-  bool ReadValue(MutableByteSpan buffer, ReadFlags& flags) override;
+  using DictField::ReadValue;
+  bool ReadValue(MutableByteSpan buffer, ReadFlags& flags,
+                 DSDataContextInterface* context) override;
   bool SelectForReading(std::vector<PhysicalTable*>& tables) override;
   bool SelectAsKey(std::vector<PhysicalTable*>& tables) override;
   bool ReadRowValue(MutableByteSpan buffer, std::size_t& length) override;

@@ -24,7 +24,8 @@ bool DictDBField::CloseAfterReading() {
   return physicalField_ != nullptr;
 }
 
-bool DictDBField::ReadValue(MutableByteSpan buffer, ReadFlags& flags) {
+bool DictDBField::ReadValue(MutableByteSpan buffer, ReadFlags& flags,
+                            DSDataContextInterface* /*context*/) {
   return physicalField_ && physicalField_->DriverCall(buffer, flags.isNull, flags.isFirst) == kOk;
 }
 

@@ -17,6 +17,7 @@ namespace tsdb {
 class DictDBField;
 class DictFormulaField;
 class DictTable;
+class DSDataContextInterface;
 class FLFieldDefinitionInterface;
 class KestrelDictionary;
 class PhysicalTable;
@@ -95,7 +96,13 @@ class DictField : public FieldInTable {
   };
   virtual bool OpenForReading() { return false; }
   virtual bool CloseAfterReading() { return false; }
-  virtual bool ReadValue(MutableByteSpan /*buffer*/, ReadFlags& /*flags*/) { return false; }
+  // The value as it is fetched for a record. `context` gives a formula the values of that record;
+  // without one it has those of the formula interface's context.
+  virtual bool ReadValue(MutableByteSpan /*buffer*/, ReadFlags& /*flags*/,
+                         DSDataContextInterface* /*context*/) {
+    return false;
+  }
+  bool ReadValue(MutableByteSpan buffer, ReadFlags& flags) { return ReadValue(buffer, flags, {}); }
   // Each gives the field a place in its table's row or key, and adds that table to `tables`.
   virtual bool SelectForReading(std::vector<PhysicalTable*>& /*tables*/) { return false; }
   virtual bool SelectAsKey(std::vector<PhysicalTable*>& /*tables*/) { return false; }

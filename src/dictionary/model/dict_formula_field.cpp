@@ -79,18 +79,25 @@ bool DictFormulaField::SelectAsKey(std::vector<PhysicalTable*>& tables) {
   return tables.size() == 1 && tables.front()->LayOutSelectedFields() == kOk;
 }
 
-bool DictFormulaField::ReadValue(MutableByteSpan buffer, ReadFlags& flags) {
+bool DictFormulaField::ReadValue(MutableByteSpan buffer, ReadFlags& flags,
+                                 DSDataContextInterface* context) {
   flags = {};
   std::size_t length = 0;
-  if (!ReadRowValue(buffer, length)) return false;
+  if (!EvaluateInto(buffer, length, context)) return false;
   flags.isNull = !GetValueBuffer();
   return true;
 }
 
 bool DictFormulaField::ReadRowValue(MutableByteSpan buffer, std::size_t& length) {
+  return EvaluateInto(buffer, length, nullptr);
+}
+
+bool DictFormulaField::EvaluateInto(MutableByteSpan buffer, std::size_t& length,
+                                    DSDataContextInterface* context) {
   length = 0;
   DictionaryFormulaInterface* engine = GetFormulaInterface();
-  if (!engine || engine->Evaluate(*this, engine->GetDataContext()) != kOk) return false;
+  if (!engine) return false;
+  if (engine->Evaluate(*this, context ? context : engine->GetDataContext()) != kOk) return false;
 
   if (const FLValueBuffer* result = GetValueBuffer()) {
     length = std::min(result->bytes().size(), buffer.size());

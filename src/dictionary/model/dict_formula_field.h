@@ -65,7 +65,9 @@ class DictFormulaField final : public DictField {
   // Only when the key is drawn from one table, whose row is then laid out.
   bool SelectAsKey(std::vector<PhysicalTable*>& tables) override;
   // Each evaluates the formula, and copies as much of the result as fits.
-  bool ReadValue(MutableByteSpan buffer, ReadFlags& flags) override;
+  using DictField::ReadValue;
+  bool ReadValue(MutableByteSpan buffer, ReadFlags& flags,
+                 DSDataContextInterface* context) override;
   bool ReadRowValue(MutableByteSpan buffer, std::size_t& length) override;
   bool ReadKeyValue(MutableByteSpan buffer, std::size_t& length) override;
 
@@ -79,6 +81,8 @@ class DictFormulaField final : public DictField {
 
  private:
   void ReleaseReferencedFields();
+  // Null takes the formula interface's context.
+  bool EvaluateInto(MutableByteSpan buffer, std::size_t& length, DSDataContextInterface* context);
 
   KStringW formulaText_;
   DbValueType valueType_ = kDbString;

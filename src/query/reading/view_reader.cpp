@@ -69,7 +69,7 @@ Status ViewReader::ReadFieldValue(DictField& field, MutableByteSpan value, bool&
   }
 
   DictField::ReadFlags flags;
-  if (!field.ReadValue(value, flags)) return CKError::kFailure;
+  if (!field.ReadValue(value, flags, &context_)) return CKError::kFailure;
   isNull = flags.isNull;
   return kOk;
 }

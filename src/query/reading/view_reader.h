@@ -7,16 +7,19 @@
 #include "query/reading/read_level.h"
 #include "query/reading/read_plan.h"
 #include "query/reading/record_buffer.h"
+#include "query/reading/record_context.h"
 
 namespace tsdb {
 
 // Reads a view without the host's query engine: each record of the root table with every record
-// that the links find for it, and with nulls where they find none. Formulas are evaluated without a
-// data context, so the database fields that they name have no value.
+// that the links find for it, and with nulls where they find none. Formulas are evaluated over the
+// record being read.
 class ViewReader final : private FieldValueSource {
  public:
   // The view, the opener and the fields must outlive the reader.
   ViewReader(const DictView& view, TableOpener& opener) : plan_(view, opener) {}
+  ViewReader(const ViewReader&) = delete;
+  ViewReader& operator=(const ViewReader&) = delete;
 
   // Once, before anything is read.
   Status PrepareReading(std::span<DictField* const> recordFields,
@@ -41,6 +44,7 @@ class ViewReader final : private FieldValueSource {
   Status Advance();
 
   ReadPlan plan_;
+  ReadRecordContext context_{plan_};
   std::vector<ReadLevel> levels_;  // from the root down
   RecordBuffer record_;
   RecordBuffer computedRecord_;

@@ -161,6 +161,20 @@ TEST_F(ViewReading, FormulasComeWithTheRecordAndComputedFieldsApart) {
             (std::vector<std::uint8_t>{0, 10, 0, 0, 0}));
 }
 
+TEST_F(ViewReading, FormulasSeeTheRecordBeingRead) {
+  description_.formulas = {{u"M", u"Twice", u"{M.V} * 2"}};
+  Use({u"M.K", u"M.Twice"});
+  ASSERT_EQ(database_->StartReading(tables_), kOk);
+  std::string values;
+  for (bool got = false; database_->ReadNextRecord(got) == kOk && got;) {
+    const ByteSpan record = database_->GetReader()->GetRecord().bytes();
+    double scaled = 0;
+    std::memcpy(&scaled, &record[5], sizeof scaled);
+    values += (record[0] & 2 ? "-" : std::to_string(static_cast<int>(scaled / 100))) + " ";
+  }
+  EXPECT_EQ(values, "20 40 60 ");
+}
+
 TEST_F(ViewReading, WhatCannotBeReadDoesNotStart) {
   description_.tables[0].fields.push_back({u"Long", kDbString, 1024});
   description_.links = {{u"M", {u"Long"}, u"A", {u"ByK"}}, {u"B", {u"K"}, u"A", {u"ByK", u"ByKV"}}};
