@@ -23,6 +23,7 @@ enum class LayoutFeature : char {
   kLocationTextAlways = 'P',  // before, only with a new path
   kLinkOption = 'Q',
   kDefinitionBlock = 'S',
+  kWholeAlias = 'T',  // before, a table's alias ended at its first point
 };
 
 // The layout of one definition's records. It is handed from reader to reader.

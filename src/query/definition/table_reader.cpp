@@ -15,9 +15,11 @@ constexpr std::size_t kFieldRecordSize = 18;
 QEStringHandle ReadTableFileName(RecordReader& in) { return in.Text(DefinitionTag::kFileName); }
 QEStringHandle ReadTableFolder(RecordReader& in) { return in.Text(DefinitionTag::kFolder); }
 
-// A point would end the table's part of a qualified name.
-KStringW ReadTableAlias(RecordReader& in) {
+// The links of older versions name a table by its alias up to the first point, so for them the
+// rest is not the alias.
+KStringW ReadTableAlias(RecordReader& in, DefinitionLayoutSwitches layout) {
   const KStringW alias = QECopyString(in.Text(DefinitionTag::kAlias));
+  if (layout.Has(LayoutFeature::kWholeAlias)) return alias;
   return alias.Left(alias.view().find(u'.'));
 }
 
@@ -71,7 +73,7 @@ std::unique_ptr<QETableRecord> ReadTable(RecordReader& in, DefinitionLayoutSwitc
   QEStringHandle driver = in.Text(DefinitionTag::kDriver);
   table->fileName = ReadTableFileName(in);
   table->folder = ReadTableFolder(in);
-  table->alias = ReadTableAlias(in);
+  table->alias = ReadTableAlias(in, layout);
   ReadTableLocationRecord(in, layout, *table);
   (table->isSql ? table->locationText : table->driverName) = std::move(driver);
   ReadTableFields(in, *table);

@@ -130,6 +130,7 @@ TEST_F(CatalogueDefinition, ReadsBackEqual) {
     table->locationText1 = u"text";
     table->description = table->alias;
   }
+  customers_.alias = u"Sales.Customers";  // which the link names whole
   const Records records = Written();
   catalogue_.links[0]->option = 1;  // which reading resets
   ASSERT_EQ(Read(Written()), kOk);
