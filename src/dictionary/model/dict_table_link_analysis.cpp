@@ -1,5 +1,10 @@
 // What kind of join a link is, whether it can work, and how it is put to the user.
 #include "dictionary/model/dict_table_link.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "dictionary/model/dict_view.h"
 #include "dictionary/physical/physical_sql_table.h"
 #include "foundation/messages/dictionary_messages.h"
@@ -10,11 +15,36 @@ namespace {
 
 constexpr std::uint16_t kCharacterNativeType = 'C';
 
+// The messages of a link's description. Their ids are among those of the driver's own texts, so
+// the texts are kept here.
+enum class LinkMessage : std::uint16_t {
+  kNone = 3,
+  kJoinedOn = 4,
+  kLookedUpBy = 5,
+  kWithFields = 6,
+  kWithField = 7,
+};
+
+constexpr std::pair<LinkMessage, std::u16string_view> kLinkMessages[] = {
+    {LinkMessage::kNone, u"(none)"},
+    {LinkMessage::kJoinedOn, u"joined on"},
+    {LinkMessage::kLookedUpBy, u"looked up by"},
+    {LinkMessage::kWithFields, u"From table %1s, fields %2s to table %3s, %4s %5s"},
+    {LinkMessage::kWithField, u"From table %1s, field %2s to table %3s, %4s %5s"},
+};
+
+std::u16string_view LinkText(LinkMessage message) {
+  for (const auto& [id, text] : kLinkMessages) {
+    if (id == message) return text;
+  }
+  return {};
+}
+
 KStringW NameOf(const DictTable* table) { return table ? table->GetName() : KStringW(); }
 
 template <typename List, typename TextOf>
 KStringW JoinTexts(const List& list, TextOf textOf) {
-  if (list.empty()) return u"(none)";
+  if (list.empty()) return LinkText(LinkMessage::kNone);
   KStringW joined = textOf(*list.front());
   for (std::size_t i = 1; i < list.size(); ++i) joined.Append(u", ").Append(textOf(*list[i]));
   return joined;
@@ -99,13 +129,22 @@ LinkValidation DictTableLink::Validate(const DictView& view) const {
 KStringW DictTableLink::GetTitle() const { return NameOf(fromTable_) + u"--->" + NameOf(toTable_); }
 
 KStringW DictTableLink::GetText() const {
+  const KStringW from = NameOf(fromTable_);
   const KStringW fields = JoinTexts(fromFields_, [](DictField& field) { return field.GetName(); });
+  const KStringW to = NameOf(toTable_);
+  const std::u16string_view join =
+      LinkText(IsSameServerJoin() ? LinkMessage::kJoinedOn : LinkMessage::kLookedUpBy);
   const KStringW indexes =
       JoinTexts(toIndexes_, [](PhysicalIndex& index) { return index.GetExpressionText(); });
+  const std::u16string_view format =
+      LinkText(fromFields_.size() < 2 ? LinkMessage::kWithField : LinkMessage::kWithFields);
 
-  return u"From table " + NameOf(fromTable_) +
-         (fromFields_.size() < 2 ? u", field " : u", fields ") + fields + u" to table " +
-         NameOf(toTable_) + (IsSameServerJoin() ? u", joined on " : u", looked up by ") + indexes;
+  const MessageArgument arguments[] = {from, fields, to, join, indexes};
+  std::size_t size = format.size() + 1;  // room for every argument, so that nothing is cut
+  for (const MessageArgument& argument : arguments) size += argument.text.size();
+  std::vector<char16_t> text(size);
+  if (!CKFormatPositional(text, format, arguments)) return {};
+  return KStringW(CKTextView(text.data()));
 }
 
 }  // namespace tsdb
