@@ -1,6 +1,7 @@
 // The layouts that a 32-bit host was compiled against. A 32-bit build fails if one of them moves.
 #include <cstddef>
 
+#include "driver/records/sql_statement.h"
 #include "tsdb/driver.h"
 #include "tsdb/reserved_records.h"
 
@@ -186,6 +187,10 @@ ASSERT_OFFSET(DbFieldReference, kind, 4);
 ASSERT_OFFSET(DbFieldReference, position, 8);
 
 ASSERT_SIZE(DbDescriptionInfo, 28);
+ASSERT_OFFSET(DbDescriptionInfo, firstValue, 4);
+ASSERT_OFFSET(DbDescriptionInfo, firstFlag, 8);
+ASSERT_OFFSET(DbDescriptionInfo, secondFlag, 10);
+ASSERT_OFFSET(DbDescriptionInfo, secondValue, 12);
 ASSERT_OFFSET(DbDescriptionInfo, text, 16);
 ASSERT_OFFSET(DbDescriptionInfo, option1, 20);
 ASSERT_OFFSET(DbDescriptionInfo, option2, 22);
@@ -197,19 +202,93 @@ ASSERT_OFFSET(DbNumberOrText, number, 8);
 ASSERT_OFFSET(DbNumberOrText, text, 12);
 
 ASSERT_SIZE(DbNamedType, 12);
+ASSERT_OFFSET(DbNamedType, name, 4);
+ASSERT_OFFSET(DbNamedType, valueType, 8);
+
 ASSERT_SIZE(DbNamedTypeList, 16);
+ASSERT_OFFSET(DbNamedTypeList, count, 4);
+ASSERT_OFFSET(DbNamedTypeList, items, 8);
+ASSERT_OFFSET(DbNamedTypeList, value, 12);
+
 ASSERT_SIZE(DbColumnSet, 28);
+ASSERT_OFFSET(DbColumnSet, name, 4);
+ASSERT_OFFSET(DbColumnSet, valueType, 8);
+ASSERT_OFFSET(DbColumnSet, count, 12);
+ASSERT_OFFSET(DbColumnSet, columns, 16);
+ASSERT_OFFSET(DbColumnSet, typeList, 20);
+ASSERT_OFFSET(DbColumnSet, value, 24);
+
 ASSERT_SIZE(DbColumnSetList, 16);
+ASSERT_OFFSET(DbColumnSetList, name, 4);
+ASSERT_OFFSET(DbColumnSetList, count, 8);
+ASSERT_OFFSET(DbColumnSetList, sets, 12);
+
 ASSERT_SIZE(DbColumnSetGroup, 12);
+ASSERT_OFFSET(DbColumnSetGroup, count, 4);
+ASSERT_OFFSET(DbColumnSetGroup, lists, 8);
+
 ASSERT_SIZE(DbKeyedTable, 16);
+ASSERT_OFFSET(DbKeyedTable, key, 4);
+ASSERT_OFFSET(DbKeyedTable, firstText, 8);
+ASSERT_OFFSET(DbKeyedTable, secondText, 12);
+
 ASSERT_SIZE(DbKeyedName, 16);
+ASSERT_OFFSET(DbKeyedName, name, 4);
+ASSERT_OFFSET(DbKeyedName, keyColumns, 8);
+ASSERT_OFFSET(DbKeyedName, value, 12);
+
 ASSERT_SIZE(DbTextList, 20);
+ASSERT_OFFSET(DbTextList, text, 4);
+ASSERT_OFFSET(DbTextList, count, 8);
+ASSERT_OFFSET(DbTextList, texts, 12);
+ASSERT_OFFSET(DbTextList, firstValue, 16);
+ASSERT_OFFSET(DbTextList, secondValue, 18);
+
 ASSERT_SIZE(DbNameTree, 20);
+ASSERT_OFFSET(DbNameTree, name, 4);
+ASSERT_OFFSET(DbNameTree, value, 8);
+ASSERT_OFFSET(DbNameTree, childCount, 12);
+ASSERT_OFFSET(DbNameTree, children, 16);
+
 ASSERT_SIZE(DbDescriptionText, 36);
+ASSERT_OFFSET(DbDescriptionText, firstValue, 0);
+ASSERT_OFFSET(DbDescriptionText, firstName, 4);
+ASSERT_OFFSET(DbDescriptionText, firstText, 8);
+ASSERT_OFFSET(DbDescriptionText, secondValue, 12);
+ASSERT_OFFSET(DbDescriptionText, secondName, 16);
+ASSERT_OFFSET(DbDescriptionText, secondText, 20);
+ASSERT_OFFSET(DbDescriptionText, thirdValue, 24);
+ASSERT_OFFSET(DbDescriptionText, thirdName, 28);
+ASSERT_OFFSET(DbDescriptionText, thirdText, 32);
+
 ASSERT_SIZE(DbIntValue, 8);
+ASSERT_OFFSET(DbIntValue, value, 4);
+
 ASSERT_SIZE(DbCountValue, 8);
+ASSERT_OFFSET(DbCountValue, value, 4);
+
 ASSERT_SIZE(DbNameFilter, 36);
+ASSERT_OFFSET(DbNameFilter, includeKind, 4);
+ASSERT_OFFSET(DbNameFilter, firstValue, 16);
+ASSERT_OFFSET(DbNameFilter, firstNamePattern, 20);
+ASSERT_OFFSET(DbNameFilter, secondNamePattern, 24);
+ASSERT_OFFSET(DbNameFilter, secondValue, 28);
+ASSERT_OFFSET(DbNameFilter, thirdValue, 32);
+
 ASSERT_SIZE(DbFlagValues, 24);
+ASSERT_OFFSET(DbFlagValues, values, 4);
+
 ASSERT_SIZE(DbAlternateFlagValues, 24);
+ASSERT_OFFSET(DbAlternateFlagValues, values, 4);
+
 ASSERT_SIZE(DbStatementValues, 16);
+ASSERT_OFFSET(DbStatementValues, values, 4);
+
 ASSERT_SIZE(DbEmptyRecord, 4);
+ASSERT_OFFSET(DbEmptyRecord, size, 0);
+
+// Seven clause texts, the whole-statement text, then the seven keywords.
+ASSERT_SIZE(tsdb::DbSqlStatement, 64);
+ASSERT_OFFSET(tsdb::DbSqlStatement, clauses, 4);
+ASSERT_OFFSET(tsdb::DbSqlStatement, wholeText, 32);
+ASSERT_OFFSET(tsdb::DbSqlStatement, keywords, 36);

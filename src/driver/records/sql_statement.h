@@ -29,6 +29,5 @@ struct DbSqlStatement {
   std::array<const char16_t*, kClauseCount> keywords = {
       u" SELECT ", u" FROM   ", u" WHERE  ", u" GROUP BY ", u" HAVING   ", u" ORDER BY ", u" "};
 };
-static_assert(sizeof(void*) != 4 || sizeof(DbSqlStatement) == 64);
 
 }  // namespace tsdb
