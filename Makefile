@@ -47,6 +47,7 @@ windows:
 	@scripts/install-packages windows
 	$(call build,windows-x86)
 	$(call build,windows-x64)
+	scripts/wine-run --around $(call check,windows-x86)
 	scripts/wine-run --around $(call check,windows-x64)
 
 fuzz:
