@@ -181,7 +181,7 @@ TEST_F(Files, TemporaryOnesAreForTheirOwner) {
 }
 
 TEST_F(Files, AFailedCopyLeavesNoPart) {
-  if (!IsLinuxLayer()) GTEST_SKIP();
+  if (!IsLinuxLayer()) GTEST_SKIP() << "file faults are made only by the Linux layer";
   root_.Write(u"a", "first");
   for (int n = 1; n <= 5; ++n) {
     const FileFault fault(n);

@@ -221,7 +221,7 @@ TEST(Locale, OffersTheGregorianCalendarFirst) {
 
 TEST(Locale, FormatsInALocalesOtherCalendar) {
   // Wine ignores the flag. The driver asks only for calendars that the user's locale offers.
-  if (!IsLinuxLayer()) GTEST_SKIP();
+  if (!IsLinuxLayer()) GTEST_SKIP() << "Wine ignores the flag for another calendar";
   EXPECT_EQ(Date(kThursday, u"gg y", 17, DATE_USE_ALT_CALENDAR), "平成 15");
   EXPECT_EQ(Date(kThursday, u"yyyy-MM-dd", 30, DATE_USE_ALT_CALENDAR), "2546-01-02");
 }
