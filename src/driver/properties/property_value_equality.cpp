@@ -33,8 +33,8 @@ bool FieldsEqual(const DbFieldInfo& a, const DbFieldInfo& b) {
 
 bool PropertyValuesEqual(const DbPropertyValue* a, const DbPropertyValue* b, bool caseSensitive) {
   if (!a || !b) return a == b;
-  if (!a->data || !b->data) return a->data == b->data;
   if (a->kind != b->kind || a->valueType != b->valueType) return false;
+  if (!a->data || !b->data) return a->data == b->data;
   switch (a->kind) {
     case kDbValueEmpty: return true;
     case kDbValueScalar:

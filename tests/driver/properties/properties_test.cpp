@@ -102,17 +102,41 @@ TEST_F(PropertiesTest, SurviveARoundTripThroughTheEngine) {
   ASSERT_EQ(ComCollectionToProperties(held.get(), *other_), kDbOk);
 
   EXPECT_EQ(other_->count, 4u);
-  for (const char16_t* name : {u"blob", u"flag", u"when", u"colour", kPropInfoListValues}) {
+  for (const char16_t* name : {u"blob", u"flag", u"when", kPropInfoListValues}) {
     EXPECT_TRUE(
         PropertyValuesEqual(FindValueDeep(*properties_, name), FindValueDeep(*other_, name), true))
         << ToUtf8(name);
   }
   const DbProperty& back = *other_->items[3];
+  // A VARIANT without a value carries no type.
+  EXPECT_TRUE(PropertyValuesEqual(back.value, MakeEmptyValue(kDbUnset).get(), true));
   EXPECT_EQ(ToUtf8(back.displayName) + ToUtf8(back.description), "ColourPick one");
   EXPECT_TRUE(back.flags == 4 && back.valueType == kDbString);
 
   engine.faults().Fail("Collection::Add", E_FAIL);
   EXPECT_EQ(PropertiesToComCollection(*properties_, held.get(), *engine), kDbFailed);
+}
+
+TEST_F(PropertiesTest, ValuesWithoutDataAreEqualOnlyOfTheSameKindAndType) {
+  const std::int32_t one = 1;
+  const ValuePtr number = MakeEmptyValue(kDbInt32), sameNumber = MakeEmptyValue(kDbInt32),
+                 text = MakeEmptyValue(kDbString), scalar = MakeScalarValue(kDbInt32, &one),
+                 noField = MakeEmptyValue(kDbInt32);
+  SetField(*noField, nullptr);
+  const struct {
+    const DbPropertyValue *a, *b;
+    bool equal;
+  } cases[] = {
+      {nullptr, nullptr, true},
+      {number.get(), nullptr, false},
+      {number.get(), sameNumber.get(), true},
+      {number.get(), text.get(), false},
+      {number.get(), noField.get(), false},
+      {number.get(), scalar.get(), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PropertyValuesEqual(c.a, c.b, true), c.equal) << (&c - cases);
+  }
 }
 
 TEST_F(PropertiesTest, AnArrayKeepsOnlyItsTextsAndARangeIsRefused) {
