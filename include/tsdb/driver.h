@@ -165,8 +165,9 @@ TSDB_API DbGetNRecords(DbRowset* rowset, DbUnused, int32_t* count, DbErrorInfo**
 // Answers kDbNoMoreRecords past either end. `notNull` is only checked, never followed.
 TSDB_API DbReadRecord(DbRowset* rowset, DbMoveMode mode, DbUnused, const void* notNull, DbUnused);
 
-// `value` is an initialised, empty VARIANT, which the host clears afterwards. It comes in the
-// column's own type; the one conversion made is of a date to text when kDbString is requested.
+// `value` is an initialised VARIANT: the driver clears what it holds and stores the value there,
+// which the host clears afterwards. It comes in the column's own type; the one conversion made is
+// of a date to text when kDbString is requested.
 TSDB_API DbReadVariantColumnValue(DbRowset* rowset, const DbFieldBinding* binding,
                                   DbValueType requestedType, DbUnused, TSDB_VARIANT* value,
                                   DbErrorInfo** error);

@@ -136,14 +136,11 @@ DbResultCode DbRowset::ReadFormulaValue(DictFormulaField& formula, VARIANT& valu
   if (!dataContext_) dataContext_.emplace(GetColumns());
   if (formula.Evaluate(*dataContext_) != kOk) return kDbFailed;
 
-  // The host's VARIANT is only written to: it need not have been initialised.
-  Variant converted;
+  // As the engine does for a column, the value replaces what the host's VARIANT held.
   const FLValueBuffer* result = formula.GetValueBuffer();
-  if (result && ValueToVariant(result->data(), formula.GetValueType(), converted) != kOk) {
-    return kDbFailed;
-  }
-  value = converted.Detach();
-  return kDbOk;
+  const Status converted =
+      ValueToVariant(result ? result->data() : nullptr, formula.GetValueType(), value);
+  return converted == kOk ? kDbOk : kDbFailed;
 }
 
 ComPtr<qe::ICollection> DbRowset::GetColumns() const {

@@ -62,6 +62,17 @@ TEST_F(MemoryTest, TheHeapDoesNotGrowWithRecordsOrBuilds) {
   EXPECT_EQ(GrowthOf([&] { ReadEverything(rowset); }), 0);
 }
 
+TEST_F(MemoryTest, AValueReadOverAnotherFreesIt) {
+  ASSERT_EQ(connection_.Logon(LogonInput::At(path_)).answer, "0");
+  const Rowset rowset(connection_, Everything());
+  ASSERT_EQ(rowset.Move(kDbMoveFirst), kDbOk);
+  Variant value;
+  for (const std::size_t field : {2, 3}) {  // a database field's text and a formula's
+    EXPECT_EQ(GrowthOf([&] { EXPECT_EQ(rowset.ReadOver(field, value), kDbOk); }), 0) << field;
+    EXPECT_EQ(value.vt, VT_BSTR);
+  }
+}
+
 TEST_F(MemoryTest, TheHeapDoesNotGrowWithLogons) {
   const auto logon = [&] { LogonAndRead(LogonInput::At(path_)); };
   EXPECT_EQ(GrowthOf(logon), 0);

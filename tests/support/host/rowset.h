@@ -25,6 +25,11 @@ class Rowset {
     return host_.DbReadVariantColumnValue(get(), bindings_[field].get(), requested, _,
                                           value.Receive(), nullptr);
   }
+  // Over what `value` holds, as a host that reuses one VARIANT does.
+  DbResultCode ReadOver(std::size_t field, VARIANT& value) const {
+    return host_.DbReadVariantColumnValue(get(), bindings_[field].get(), kDbUnset, _, &value,
+                                          nullptr);
+  }
 
   // The current record as "1|Ann|2024-03-01". No value reads "<null>" or "<empty>", and a failure
   // "<error 11>".
