@@ -59,7 +59,7 @@ DbResultCode TSDB_CALL DbExecuteQuery(DbConnection* connection, DbUnused,
     ComPtr<qe::IRecordSet> records;
     const DbResultCode result = session->Execute(records);
     if (result != kDbOk) return errors.Report(result, DriverMessage::kCommandFailed);
-    *rowset = std::make_unique<DbRowset>(*connection, std::move(records)).release();
+    *rowset = std::make_unique<DbRowset>(*connection, command, std::move(records)).release();
     connection->SetCommandInfo(command);
     return kDbOk;
   });

@@ -26,8 +26,9 @@ const DbFieldInfo* FindCommandField(const DbCommandInfo* command,
 
 }  // namespace
 
-DbRowset::DbRowset(const DbConnection& connection, ComPtr<qe::IRecordSet> records)
-    : connection_(connection), records_(std::move(records)) {}
+DbRowset::DbRowset(const DbConnection& connection, const DbCommandInfo* command,
+                   ComPtr<qe::IRecordSet> records)
+    : connection_(connection), command_(command), records_(std::move(records)) {}
 
 void DbRowset::Close() noexcept {
   if (qe::IRecordSet* records = records_.get()) records->Close();
@@ -99,7 +100,7 @@ DbResultCode DbRowset::BindField(const DbFieldReference& reference,
   const ComPtr<qe::ICollection> columns = GetColumns();
   if (!columns) return ErrorsTo(error).Report(kDbFailed, DriverMessage::kNoColumnCollection);
 
-  const DbFieldInfo* record = FindCommandField(connection_.GetCommandInfo(), reference);
+  const DbFieldInfo* record = FindCommandField(command_, reference);
   if (!record) return kDbFailed;
   const DictView* view = connection_.GetView();
   DictTable* table = view ? FindReferencedTable(*view, *record) : nullptr;

@@ -23,8 +23,10 @@ class DictFormulaField;
 // up by name: BindField does that, once.
 class DbRowset {
  public:
-  // The connection must outlive the rowset.
-  DbRowset(const DbConnection& connection, ComPtr<qe::IRecordSet> records);
+  // The connection, and the host's description of the command that gave the records, must outlive
+  // the rowset.
+  DbRowset(const DbConnection& connection, const DbCommandInfo* command,
+           ComPtr<qe::IRecordSet> records);
   DbRowset(const DbRowset&) = delete;
   DbRowset& operator=(const DbRowset&) = delete;
   ~DbRowset() { Close(); }
@@ -45,6 +47,7 @@ class DbRowset {
   // These fill their result only on success. `error` is the export's argument.
   DbResultCode GetRecordCount(std::int32_t& count, DbErrorInfo** error) const;
   DbResultCode FetchFields(std::vector<RecordPtr<DbFieldInfo>>& fields, DbErrorInfo** error) const;
+  // By position in the rowset's own command.
   DbResultCode BindField(const DbFieldReference& reference,
                          std::unique_ptr<DbFieldBinding>& binding, DbErrorInfo** error);
 
@@ -68,6 +71,8 @@ class DbRowset {
   ErrorReporter ErrorsTo(DbErrorInfo** error) const;
 
   const DbConnection& connection_;
+  // Its fields are what BindField numbers, whatever the connection runs afterwards.
+  const DbCommandInfo* command_;
   ComPtr<qe::IRecordSet> records_;
   std::int32_t position_ = 0;
   // Made for the first formula that is read, so that other rowsets do not pay for it.

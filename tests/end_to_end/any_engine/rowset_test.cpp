@@ -102,6 +102,27 @@ TEST_F(RowsetTest, BindsOnlyAFieldOfTheCommand) {
             "11 [11 Dictionay driver get columns collection failed.]");
 }
 
+TEST_F(RowsetTest, BindsInItsOwnCommandWhateverRunsAfterIt) {
+  Command command{"Orders.ID"};
+  ASSERT_EQ(connection_.Build(command), "0");
+  DbRowset* rowset = nullptr;
+  ASSERT_EQ(
+      host_.Call(host_.DbExecuteQuery, connection_.get(), _, command.get(), _, _, _, &rowset, _),
+      "0");
+  const Rowset later(connection_, {"Orders.Placed"});
+
+  const DbFieldReference first = {sizeof first, kDbReferenceByPosition, 1};
+  DbFieldBinding* binding = nullptr;
+  EXPECT_EQ(host_.Call(host_.DbBindToField, rowset, &first, &binding), "0");
+  Variant value;
+  EXPECT_EQ(host_.DbReadRecord(rowset, kDbMoveFirst, _, &first, _), kDbOk);
+  EXPECT_EQ(host_.DbReadVariantColumnValue(rowset, binding, kDbUnset, _, value.Receive(), nullptr),
+            kDbOk);
+  EXPECT_EQ(ValueText(value), "11");
+  host_.DbFreeFieldBinding(binding);
+  host_.DbCloseRowset(rowset, _);
+}
+
 TEST_F(RowsetTest, AFailingEngineCallIsNeverTakenForARecord) {
   const Rowset rowset(connection_, {"Orders.ID"});
   const std::pair<const char*, DbMoveMode> cases[] = {
