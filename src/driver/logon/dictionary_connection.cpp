@@ -48,7 +48,10 @@ bool DictionaryConnection::Open(const DictionaryRequest& request) {
     if (UseFirstView(OpenDictionary(location_, request.language))) return true;
     if (!request.allowCached) return false;
   }
-  return Restore(request);
+  if (!Restore(request)) return false;
+  // The dictionary opened is the one on record, not the location that failed.
+  location_.Clear();
+  return true;
 }
 
 bool DictionaryConnection::Restore(const DictionaryRequest& request) {

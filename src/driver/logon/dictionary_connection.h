@@ -41,7 +41,8 @@ class DictionaryConnection {
   // Keeps the view's dictionary open in place of the one before.
   void SetView(DictView* view);
 
-  // The location given at logon, else the path on record, else null.
+  // The location given at logon when that opened the dictionary, else the path on record, else
+  // null.
   const char16_t* GetName() const;
 
   // The catalogue. Each answers nothing when it fails, and a list is never partial.

@@ -96,8 +96,12 @@ TEST_F(RestoreTest, TheRuntimeLocationDecidesBetweenLocationAndCachedCopy) {
   const Host locating(kDbRuntimeLocationFirst);
   ASSERT_EQ(LogonAnew(both).answer, "0");
   EXPECT_EQ(connection_.TableNames(), Lines{"Orders"});
-  ASSERT_EQ(LogonAnew(lost).answer, "0");
+  const LogonReply restored = LogonAnew(lost);
+  ASSERT_EQ(restored.answer, "0");
   EXPECT_EQ(connection_.TableNames(), (Lines{"Customers", "Orders"}));
+  const std::string recorded = ToUtf8(root_.Path(u"shop.dc5"));
+  EXPECT_EQ(restored.properties, Lines{"Dictionary Location=" + recorded});
+  EXPECT_EQ(connection_.ServerName(), recorded);
 }
 
 TEST_F(RestoreTest, ADamagedConnectionStringNeverGivesAConnectionWithoutADictionary) {
