@@ -1,5 +1,6 @@
 // The members of the records that the exports exchange.
 #include "driver/properties/property_value.h"
+#include "driver/records/command_tables.h"
 #include "driver/records/record_members.h"
 
 namespace tsdb {
@@ -22,6 +23,13 @@ struct Child : Owned<Node, Node> {
   void Copy(const Node& source, Node& copy) const {
     Owned<Node, Node>::Copy(source, copy);
     if (Node* child = copy.*this->member) child->parent = &copy;
+  }
+};
+
+// Listed after every member that holds fields.
+struct OwnTables : Member {
+  void Copy(const DbCommandInfo& source, DbCommandInfo& copy) const noexcept {
+    PointAtOwnTables(source, copy);
   }
 };
 
@@ -146,7 +154,7 @@ constexpr auto kMembers<DbCommandInfo> = std::tuple(
     Array(&DbCommandInfo::listedFieldCount, &DbCommandInfo::listedFields),
     Array(&DbCommandInfo::parameterCount, &DbCommandInfo::parameters),
     Array(&DbCommandInfo::parameterCount, &DbCommandInfo::parameterValues),
-    Plain(&DbCommandInfo::options));
+    Plain(&DbCommandInfo::options), OwnTables());
 
 template <>
 constexpr auto kMembers<DbFieldReference> = std::tuple(Plain(&DbFieldReference::kind),

@@ -64,17 +64,18 @@ TEST(SizeRule, HoldsAtEachThresholdAndNotOneByteBelow) {
   EXPECT_THRESHOLD(info, option3, option3);
 }
 
-RecordPtr<DbFieldInfo> Field(const char16_t* name) {
+RecordPtr<DbFieldInfo> Field(const char16_t* name, DbTableInfo* table = nullptr) {
   auto field = NewRecord<DbFieldInfo>();
   SetText(field->name, name);
+  field->table = table;
   return field;
 }
 
-RecordPtr<DbNestedList> Comparison(const char16_t* field) {
+RecordPtr<DbNestedList> Comparison(const char16_t* field, DbTableInfo* table = nullptr) {
   auto list = NewRecord<DbNestedList>();
   list->kind = kDbListComparison;
   SetRecord(list->leaf, NewRecord<DbConditionLeaf>());
-  SetRecord(list->leaf->field, Field(field));
+  SetRecord(list->leaf->field, Field(field, table));
   const ValuePtr bound = MakeScalarValue(kDbString, u"m");
   SetRecord(list->leaf->value, MakeRangeValue(kDbString, bound.get(), false, nullptr, true));
   return list;
@@ -88,20 +89,22 @@ RecordPtr<DbCommandInfo> FullCommand() {
   const DbParameterInfo parameter = {.size = sizeof parameter, .valueType = kDbString};
   const DbParameterInfo* parameters[] = {&parameter};
   MakeSingleTableCommand(command.get(), *table, parameters, {});
+  DbTableInfo* own = command->tables[0];
+  command->fields[0]->table = own;
 
   SetRecord(command->selection, Comparison(u"A"));
-  Combine(*command->selection, kDbListAnd, Comparison(u"B").get());
-  SetRecord(command->secondCondition, Comparison(u"C"));
+  Combine(*command->selection, kDbListAnd, Comparison(u"B", own).get());
+  SetRecord(command->secondCondition, Comparison(u"C", own));
   SetRecord(command->conditionTree, NewRecord<DbConditionNode>());
   SetRecord(command->conditionTree->left, NewRecord<DbConditionNode>());
   SetRecord(command->conditionTree->valueCondition, NewRecord<DbValueConditionNode>());
-  SetRecord(command->conditionTree->valueCondition->leafValue, MakeFieldValue(*Field(u"D")));
+  SetRecord(command->conditionTree->valueCondition->leafValue, MakeFieldValue(*Field(u"D", own)));
   auto& flagged = AppendEntry(command->flaggedFieldCount, command->flaggedFields,
                               NewRecord<DbCommandFlagItem>());
-  SetRecord(flagged.field, Field(u"E"));
+  SetRecord(flagged.field, Field(u"E", own));
   auto& listed = AppendEntry(command->listedFieldCount, command->listedFields,
                              NewRecord<DbCommandFieldItem>());
-  SetRecord(listed.field, Field(u"F"));
+  SetRecord(listed.field, Field(u"F", own));
   command->size = 200;
   return command;
 }
@@ -122,6 +125,17 @@ TEST(CopyRecord, ACommandOutlivesItsSource) {
   EXPECT_EQ(Text(AsField(*copy->conditionTree->valueCondition->leafValue)->name), u"D");
   EXPECT_EQ(Text(copy->flaggedFields[0]->field->name), u"E");
   EXPECT_EQ(Text(copy->listedFields[0]->field->name), u"F");
+
+  const DbFieldInfo* fields[] = {copy->fields[0],
+                                 leaf.field,
+                                 copy->secondCondition->leaf->field,
+                                 AsField(*copy->conditionTree->valueCondition->leafValue),
+                                 copy->flaggedFields[0]->field,
+                                 copy->listedFields[0]->field};
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    EXPECT_EQ(fields[i]->table, copy->tables[0]) << i;
+    EXPECT_EQ(Text(fields[i]->table->name), u"Orders") << i;
+  }
 }
 
 // The leak checker is the judge.
