@@ -48,11 +48,17 @@ class Joiner {
 
   bool IsJoined(std::size_t table) const { return joined_[table]; }
 
-  // The table and all that links connect it to.
+  // The table and all that links connect it to. Joined tables go in parentheses, so that one
+  // group's outer joins cannot reach into the groups before it; a table alone goes without, since
+  // SQLite forgets the alias of a lone table in parentheses that is not the first.
   std::string JoinGroup(std::size_t first) {
     std::string sql = Take(first);
-    while (const std::optional<std::size_t> next = NextTable()) sql += JoinTable(*next);
-    return sql;
+    bool joins = false;
+    while (const std::optional<std::size_t> next = NextTable()) {
+      sql += JoinTable(*next);
+      joins = true;
+    }
+    return joins ? '(' + sql + ')' : sql;
   }
 
  private:
@@ -97,8 +103,7 @@ FromClause BuildFromClause(const Query& query, std::span<const std::string> sour
   Joiner joiner(query, sources);
   std::vector<std::string> groups;
   for (std::size_t table = 0; table < sources.size(); ++table) {
-    // In parentheses, one group's outer joins cannot reach into the groups before it.
-    if (!joiner.IsJoined(table)) groups.push_back('(' + joiner.JoinGroup(table) + ')');
+    if (!joiner.IsJoined(table)) groups.push_back(joiner.JoinGroup(table));
   }
 
   FromClause clause = {Join(groups, ", ")};

@@ -43,6 +43,19 @@ TEST_F(ShopFormulaTest, OneThatDoesNotCompileSpoilsOnlyItsTable) {
   EXPECT_TRUE(boxes_.boxes().empty());
 }
 
+TEST_F(ShopFormulaTest, ALinkFromAFormulaIsDroppedAndLeavesTheTablesReadable) {
+  builder::Description shop = Shop();
+  shop.formulas = {kTotal};
+  shop.links = {{u"Orders", {u"Total"}, u"Customers", {u"ByID"}}};
+  ASSERT_EQ(LogonTo(shop).answer, "0");
+  EXPECT_EQ(Read({"Orders.ID"}), (Lines{"11", "12", "13", "14"}));
+  EXPECT_EQ(Read({"Customers.Name"}), (Lines{"Ann", "Cy", "Zoë"}));
+  // Without a link every order meets every customer.
+  const Lines pairs = Read({"Customers.Name", "Orders.ID"});
+  EXPECT_EQ(pairs.size(), 12U);
+  EXPECT_EQ(pairs.front(), "Ann|11");
+}
+
 TEST_F(ShopFormulaTest, SurvivesTheCachedDictionary) {
   const Bytes logonData = LogonWith({kTotal}).logonData;
   connection_.Logoff();
