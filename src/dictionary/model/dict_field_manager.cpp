@@ -52,6 +52,8 @@ DictField* DictFieldManager::FindField(std::u16string_view name) {
 Status DictFieldManager::FindFormulaField(std::u16string_view name, DictField*& field) {
   if (name.starts_with(kFormulaMark)) return CKError::kNotSupported;
   field = FindField(name);
+  // A formula reads the database fields of a record; another formula is none of them.
+  if (field && field->IsFormulaField()) field = nullptr;
   return kOk;
 }
 

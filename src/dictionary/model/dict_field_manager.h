@@ -43,7 +43,8 @@ class DictFieldManager : public FieldManagerBase {
 
   // "Table.Field"; case matters.
   DictField* FindField(std::u16string_view name);
-  // A formula cannot name another: a name that starts with "@" is not supported.
+  // A formula cannot name another: a name that starts with "@" is not supported, and a formula
+  // field of the default view is not found.
   Status FindFormulaField(std::u16string_view name, DictField*& field) override;
 
   void CacheField(DictField& field);

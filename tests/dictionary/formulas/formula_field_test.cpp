@@ -91,6 +91,13 @@ TEST_F(FormulaField, NamesOnlyFieldsOfTheDefaultViewByTheirExactNames) {
     Formula(u"F").SetFormulaText(text);
     EXPECT_EQ(Formula(u"F").Compile(), status) << ToUtf8(text);
   }
+
+  // Where a formula field stands among the database fields, it is still no field to name.
+  Open(WithFormulasInDefaultView(Tables(1, {{u"T0", u"F", u"1"}, {u"T0", u"G", u"2"}})));
+  for (const char16_t* text : {u"{T0.F}", u"{T0.F} * 2"}) {
+    Formula(u"G").SetFormulaText(text);
+    EXPECT_EQ(Formula(u"G").Compile(), 29134) << ToUtf8(text);
+  }
 }
 
 TEST_F(FormulaField, OneThatDoesNotCompileFailsItsTableAndTheStreamForm) {

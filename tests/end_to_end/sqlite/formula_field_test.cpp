@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "end_to_end/sqlite/sqlite_fixture.h"
 #include "support/allocation/allocation_fault.h"
 
@@ -54,6 +56,28 @@ TEST_F(ShopFormulaTest, ALinkFromAFormulaIsDroppedAndLeavesTheTablesReadable) {
   const Lines pairs = Read({"Customers.Name", "Orders.ID"});
   EXPECT_EQ(pairs.size(), 12U);
   EXPECT_EQ(pairs.front(), "Ann|11");
+}
+
+TEST_F(ShopFormulaTest, NamesNoFormulaFieldOfTheDefaultView) {
+  builder::Description shop = Shop();
+  shop.formulas = {kTotal, {u"Orders", u"Copy", u"{Orders.Total}"}};
+  builder::Rows rows = builder::MakeRows(shop);
+  // The default view's Orders gets the formula field Total as well.
+  TableRow& orders = *std::find_if(rows.tbl.begin(), rows.tbl.end(), [&](const TableRow& table) {
+    const auto member = std::find_if(rows.vtb.begin(), rows.vtb.end(),
+                                     [&](const MemberRow& m) { return m.memberId == table.id; });
+    return table.name.view() == u"Orders" && member->parentId == 1;
+  });
+  rows.fld.push_back({.id = 9999, .name = KStringW(u"Total"), .formulaName = KStringW(u"Total")});
+  rows.tfd.push_back({orders.id, 9999, orders.fieldCount++});
+  const std::u16string path = root_.Write(u"shop.dc5", "");
+  builder::WriteContainer(path, builder::MakeMembers(rows));
+
+  ASSERT_EQ(connection_.Logon(LogonInput::At(path)).answer, "0");
+  std::vector<FieldDescription> fields;
+  EXPECT_EQ(connection_.FetchFields("Orders", fields),
+            "11 [11 Current table does not contain any fields]");
+  EXPECT_EQ(Read({"Customers.Name"}), (Lines{"Ann", "Ann", "Zoë"}));  // joined to the orders
 }
 
 TEST_F(ShopFormulaTest, SurvivesTheCachedDictionary) {
