@@ -1,7 +1,9 @@
 #include "foundation/variants/variant_compare.h"
 
 #include <cmath>
+#include <compare>
 #include <limits>
+#include <utility>
 
 #include "foundation/text/compare.h"
 #include "foundation/text/number_format.h"
@@ -24,6 +26,13 @@ VARIANT Comparable(VARIANT& value) {
   CKVariantNormaliseInteger(own);
   CKVariantRoundReal(own);
   return own;
+}
+
+// The whole days, then the time of day, which counts forward from midnight whatever the sign.
+std::pair<double, double> Moment(DATE date) {
+  double day = 0;
+  const double time = std::fabs(std::modf(date, &day));
+  return {day, time};
 }
 
 }  // namespace
@@ -52,9 +61,9 @@ void CKVariantRoundReal(VARIANT& value) {
 }
 
 HRESULT CKCompareVariantDates(DATE a, DATE b) {
-  if (a == b) return VARCMP_EQ;
-  const bool sameDayBeforeEpoch = a < 0 && b < 0 && std::ceil(a) == std::ceil(b);
-  return (sameDayBeforeEpoch ? a > b : a < b) ? VARCMP_LT : VARCMP_GT;
+  const std::partial_ordering order = Moment(a) <=> Moment(b);
+  if (order == 0) return VARCMP_EQ;
+  return order < 0 ? VARCMP_LT : VARCMP_GT;
 }
 
 }  // namespace tsdb

@@ -15,7 +15,8 @@ void CKVariantNormaliseInteger(VARIANT& value);
 // Rounds a double or a date to 15 significant digits.
 void CKVariantRoundReal(VARIANT& value);
 
-// By the moments that they mean: within a day before the epoch the larger value is the earlier.
+// By the moments that they mean: within a day before the epoch the larger value is the earlier, and
+// -0.5 is the same moment as 0.5.
 HRESULT CKCompareVariantDates(DATE a, DATE b);
 
 }  // namespace tsdb

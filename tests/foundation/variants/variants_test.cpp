@@ -89,6 +89,8 @@ TEST(VariantCompare, NormalisesBeforeComparing) {
       {Variant::Double(0.1 + 0.2), Variant::Double(0.3), true, VARCMP_EQ},
       {Variant::Date(-1.25), Variant::Date(-1.5), true, VARCMP_LT},
       {Variant::Date(-1.5), Variant::Date(-2.25), true, VARCMP_GT},
+      {Variant::Date(-0.5), Variant::Date(0.25), true, VARCMP_GT},
+      {Variant::Date(-0.5), Variant::Date(0.5), true, VARCMP_EQ},
       {Variant::Text(u"a"), Variant::Text(u"A"), false, VARCMP_EQ},
       {Variant::Text(u"a"), Variant::Text(u"A"), true, VARCMP_LT},
       {Variant::Null(), Variant::Int32(1), true, VARCMP_NULL},
