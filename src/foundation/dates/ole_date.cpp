@@ -11,16 +11,6 @@ constexpr double kAfterLastDate = kLastDay - kOleEpochDay + 1;
 
 constexpr int kMillisecondsPerSecond = 1000;
 
-// OLE dates are Gregorian all the way back. A date before the reform keeps its year, month and day,
-// and so is read in the Julian calendar.
-CKDay DayOfOleDate(int wholeDays) {
-  constexpr int kDaysIn400Years = 146097;
-  constexpr int kCycles = 4;  // enough to bring the year 100 past the reform
-  CKDate date = CKDayToDate(kOleEpochDay + wholeDays + kCycles * kDaysIn400Years);
-  date.year -= kCycles * 400;
-  return CKDateToDay(date);
-}
-
 }  // namespace
 
 std::optional<CKPreciseDateTime> CKSplitVariantDate(double date) {
@@ -32,7 +22,7 @@ std::optional<CKPreciseDateTime> CKSplitVariantDate(double date) {
   const double subsecond = std::modf(timeOfDay * kSecondsPerDay, &seconds);
   const auto milliseconds = static_cast<int>(std::lround(subsecond * kMillisecondsPerSecond));
 
-  CKDateTime moment{DayOfOleDate(static_cast<int>(days)),
+  CKDateTime moment{kOleEpochDay + static_cast<CKDay>(days),
                     static_cast<CKSeconds>(seconds) + milliseconds / kMillisecondsPerSecond};
   moment.Normalise();
   return CKPreciseDateTime{moment.day, moment.seconds, milliseconds % kMillisecondsPerSecond};

@@ -1,5 +1,7 @@
 // OLE dates: days since 30 December 1899, with the time of day as the fraction. The fraction counts
-// forward from midnight whatever the sign, so -1.25 is 06:00 on 29 December.
+// forward from midnight whatever the sign, so -1.25 is 06:00 on 29 December. They count Gregorian
+// days all the way back, and a date is read as the day of the same moment: before 15 October 1582
+// that is a Julian date, so -115859, the day before the reform, is 4 October 1582.
 #pragma once
 
 #include <optional>
