@@ -6,7 +6,7 @@ namespace tsdb {
 namespace {
 
 // The whole days just outside 1 January 100 to 31 December 9999.
-constexpr double kBeforeFirstDate = -657435;
+constexpr double kBeforeFirstDate = kFirstOleDate - 1;
 constexpr double kAfterLastDate = kLastDay - kOleEpochDay + 1;
 
 constexpr int kMillisecondsPerSecond = 1000;

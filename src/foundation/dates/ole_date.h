@@ -18,6 +18,9 @@ struct CKPreciseDateTime {
   bool operator==(const CKPreciseDateTime&) const = default;
 };
 
+// 1 January 100, the first date that the platform's conversions take.
+inline constexpr int kFirstOleDate = -657434;
+
 // Rounds to the millisecond. None for NaN and outside the years 100 to 9999.
 std::optional<CKPreciseDateTime> CKSplitVariantDate(double date);
 

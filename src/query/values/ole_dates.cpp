@@ -1,31 +1,14 @@
 #include "query/values/ole_dates.h"
 
 #include "foundation/variants/variant_values.h"
-#include "platform/automation/ole_date.h"
 
 namespace tsdb {
-namespace {
 
-// The platform would take an earlier year for a two-digit one.
-constexpr int kFirstOleYear = 100;
-
-double OleDateBeforeEpoch(CKDay day) {
-  const CKDate date = CKDayToDate(day);
-  if (date.year < kFirstOleYear) return 0.0;
-
-  const SYSTEMTIME midnight = {.wYear = static_cast<WORD>(date.year),
-                               .wMonth = static_cast<WORD>(date.month),
-                               .wDay = static_cast<WORD>(date.day)};
-  DATE converted = 0.0;
-  return SystemTimeToVariantTime(&midnight, &converted) ? converted : 0.0;
-}
-
-}  // namespace
-
+// The OLE date of the same moment, as CKSplitVariantDate reads it back.
 std::optional<double> JulianDayToOleDate(CKDay day) {
   if (day == kInvalidDay) return 0.0;
   if (day < 0) return std::nullopt;
-  return day >= kOleEpochDay ? day - kOleEpochDay : OleDateBeforeEpoch(day);
+  return day >= kOleEpochDay + kFirstOleDate ? day - kOleEpochDay : 0.0;
 }
 
 double SecondsToOleTime(CKSeconds seconds) {

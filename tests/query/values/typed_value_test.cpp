@@ -50,6 +50,9 @@ TEST(TypedValue, NumbersAreScaledExactlyAndWithoutAllocating) {
 TEST(TypedValue, DatesAreDayNumbersAndSeconds) {
   EXPECT_EQ(From(2451544, kDbDate).date, 36526.0);
   EXPECT_EQ(From(-1, kDbDate).vt, VT_DATE);
+  EXPECT_EQ(From(2299159, kDbDate).date, -115859.0);  // 4 October 1582, the day before the reform
+  EXPECT_EQ(To<CKDay>(Variant::Date(-115859), kDbDate), 2299159);
+  EXPECT_EQ(From(1757583, kDbDate).date, 0.0);  // 2 January 100, before the first OLE date
   EXPECT_EQ(From(CKDateTime{2415017, 21600}, kDbDateTime).date, -1.25);
   EXPECT_EQ(From(43200, kDbTime).date, 0.5);
   EXPECT_EQ(To<CKDateTime>(Variant::Date(-1.25), kDbDateTime), (CKDateTime{2415017, 21600}));
