@@ -89,9 +89,10 @@ bool CKMoveFile(std::u16string_view source, std::u16string_view destination) {
   if (!ontoFolder.has_value()) return MoveToFreeName(from, to);
   if (*ontoFolder) return false;
 
-  // The old destination waits aside until the new one is in place.
+  // The old destination waits aside until the new one is in place. Copying over it instead would
+  // lose it to a copy that fails halfway.
   const std::optional<KStringW> aside = FreeNameBeside(to);
-  if (!aside || !Move(to, *aside)) return MoveByCopy(from, to);
+  if (!aside || !Move(to, *aside)) return false;
 
   // A source that went with it was the same file under another name.
   if (CFile::Exists(from.c_str()) && MoveToFreeName(from, to)) {

@@ -43,7 +43,8 @@ std::optional<KStringW> CKCreateTempFileName(std::u16string_view extension = {})
 // Moves the file to a temporary name beside it, or copies it there if it cannot be moved.
 std::optional<KStringW> CKMoveToTemp(std::u16string_view path);
 
-// Replaces the destination. A move that fails, or one onto itself, leaves both files as they were.
+// Replaces the destination, which first goes to a temporary name beside it: where it cannot, the
+// move fails. A move that fails, or one onto itself, leaves both files as they were.
 bool CKMoveFile(std::u16string_view source, std::u16string_view destination);
 
 }  // namespace tsdb

@@ -121,12 +121,30 @@ TEST_F(Files, AMoveThatCannotHappenRemovesNothing) {
 }
 
 TEST_F(Files, AMoveIsWholeOrUndoneWhereverItFails) {
-  for (int operation = 1; operation < 8; ++operation) {
-    const std::u16string a = root_.Write(u"a", "A");
-    const std::u16string b = root_.Write(u"b", "B");
-    const bool moved = (FileFault(operation), CKMoveFile(a, b));
-    EXPECT_EQ(root_.Files(), moved ? Names{"b"} : (Names{"a", "b"})) << operation;
-    EXPECT_EQ(root_.Read(u"b"), moved ? "A" : "B") << operation;
+  const std::string source(100000, 'A');
+  const std::string destination = "OLD DESTINATION";
+  for (const bool asideNamesTaken : {false, true}) {
+    SCOPED_TRACE(asideNamesTaken ? "every name aside taken" : "names aside free");
+    if (asideNamesTaken) {
+      for (std::uint32_t number = 'b'; number < 'b' + 100u; ++number) {
+        root_.Write(u"~" + std::u16string(CKFormatHex(number, 4).view()) + u".tmp", "");
+      }
+    }
+    // Each run makes the next file operation fail, until a move has none left to fail.
+    for (int operation = 1;; ++operation) {
+      const std::u16string a = root_.Write(u"a", source);
+      const std::u16string b = root_.Write(u"b", destination);
+      Names kept = root_.Files();
+      const FileFault fault(operation);
+      const bool moved = CKMoveFile(a, b);
+      if (moved) std::erase(kept, "a");
+      EXPECT_EQ(root_.Files(), kept) << operation;
+      EXPECT_EQ(root_.Read(u"b"), moved ? source : destination) << operation;
+      if (!fault.fired()) {
+        EXPECT_EQ(moved, !asideNamesTaken);
+        break;
+      }
+    }
   }
 }
 
