@@ -61,6 +61,7 @@ std::optional<std::size_t> CKStrFindOutsidePairs(std::u16string_view text, char1
                                                  std::u16string_view closers,
                                                  SearchDirection direction) {
   std::size_t furthest = FindChar(text, character, direction);
+  if (furthest == kNone) return text.size();
   for (std::size_t i = 0; i < std::min(openers.size(), closers.size()); ++i) {
     const std::size_t index = FindOutsidePair(text, character, openers[i], closers[i], direction);
     if (index == kNone) return std::nullopt;

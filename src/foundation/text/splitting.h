@@ -27,7 +27,8 @@ void CKStrTokenize(std::u16string_view text, std::u16string_view delimiters,
 std::optional<std::size_t> CKStrFindLast(std::u16string_view text, std::u16string_view pattern);
 
 // `openers[i]` and `closers[i]` form a pair, which may nest. For each pair the first occurrence
-// outside it is looked for; the answer is the furthest of these, or none if a pair has none.
+// outside it is looked for; the answer is the furthest of these, or none if a pair has none. A
+// character that does not occur at all gives the end of the text, its size.
 std::optional<std::size_t> CKStrFindOutsidePairs(std::u16string_view text, char16_t character,
                                                  std::u16string_view openers,
                                                  std::u16string_view closers,

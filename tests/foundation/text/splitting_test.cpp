@@ -32,6 +32,7 @@ TEST(Splitting, LooksPastNestedAndQuotedPairs) {
   EXPECT_EQ(find(u"',',(,)", kForward), 3u);
   EXPECT_EQ(find(u"a,b,(,)", kBackward), 3u);
   EXPECT_EQ(find(u"(,)", kForward), std::nullopt);
+  EXPECT_EQ(find(u"(x)", kBackward), 3u);
 }
 
 TEST(Placeholders, EachIsReplacedOnceFromTheHighestDown) {
