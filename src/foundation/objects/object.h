@@ -31,4 +31,12 @@ class CKObject : public CObject {
   virtual bool IsEqual(const CKObject& other) const { return this == &other; }
 };
 
+// Known by its run-time class record alone: no object of it is ever made.
+class CKSortableObject : public CKObject {
+ public:
+  TSDB_RUNTIME_CLASS(CKSortableObject, CKObject);
+
+  CKSortableObject() = delete;
+};
+
 }  // namespace tsdb
