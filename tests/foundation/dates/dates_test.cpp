@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 #include "foundation/dates/calendar_list.h"
 #include "foundation/dates/relative_ranges.h"
@@ -73,11 +76,22 @@ TEST(DateTime, ExtremeValuesStopAtTheEndsOfTheRange) {
   moment.AddDays(INFINITY);
   EXPECT_EQ(moment.day, INT_MAX);
 
+  // What lies beyond the 32-bit days is cut at the last one.
+  EXPECT_EQ(CKDatePartRange(INT_MAX, CKDatePart::kFortnight), (CKDayRange{INT_MAX - 3, INT_MAX}));
+  EXPECT_EQ(CKNext91To365DaysRange(INT_MAX), (CKDayRange{INT_MAX, INT_MAX}));
+  EXPECT_EQ(CKAged61To90DaysRange(INT_MIN + 70), (CKDayRange{INT_MIN, INT_MIN + 9}));
+
+  // Every other end is a fixed day, no day, or within two years of the day: none wraps round.
+  const auto isNear = [](CKDay end, CKDay day) {
+    return end == 0 || end == kLastDay || end == kInvalidDay ||
+           std::abs(std::int64_t{end} - day) <= 2 * 366;
+  };
   for (const CKDay day : {INT_MIN, -3, -1, INT_MAX}) {
-    for (const CKDateRangeFunction range : CKDateRangeTable) range(day);
-    for (int part = 0; part < 8; ++part) {
-      CKDatePartRange(day, CKDatePart{part});
-      EXPECT_TRUE(CKDatePartsEqual(day, day, CKDatePart{part}));
+    std::vector<CKDayRange> ranges;
+    for (const CKDateRangeFunction range : CKDateRangeTable) ranges.push_back(range(day));
+    for (int part = 0; part < 8; ++part) ranges.push_back(CKDatePartRange(day, CKDatePart{part}));
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+      EXPECT_TRUE(isNear(ranges[i].first, day) && isNear(ranges[i].last, day)) << day << ' ' << i;
     }
   }
 }
