@@ -11,10 +11,19 @@ constexpr double kAfterLastDate = kLastDay - kOleEpochDay + 1;
 
 constexpr int kMillisecondsPerSecond = 1000;
 
+bool IsInRange(double date) { return date > kBeforeFirstDate && date < kAfterLastDate; }
+
+// The whole days of a date with the seconds of its time of day, a full day carried into the next.
+CKDateTime MomentOf(double wholeDays, CKSeconds seconds) {
+  CKDateTime moment{kOleEpochDay + static_cast<CKDay>(wholeDays), seconds};
+  moment.Normalise();
+  return moment;
+}
+
 }  // namespace
 
 std::optional<CKPreciseDateTime> CKSplitVariantDate(double date) {
-  if (!(date > kBeforeFirstDate && date < kAfterLastDate)) return std::nullopt;
+  if (!IsInRange(date)) return std::nullopt;
 
   double days = 0;
   double seconds = 0;
@@ -22,10 +31,17 @@ std::optional<CKPreciseDateTime> CKSplitVariantDate(double date) {
   const double subsecond = std::modf(timeOfDay * kSecondsPerDay, &seconds);
   const auto milliseconds = static_cast<int>(std::lround(subsecond * kMillisecondsPerSecond));
 
-  CKDateTime moment{kOleEpochDay + static_cast<CKDay>(days),
-                    static_cast<CKSeconds>(seconds) + milliseconds / kMillisecondsPerSecond};
-  moment.Normalise();
+  const CKDateTime moment =
+      MomentOf(days, static_cast<CKSeconds>(seconds) + milliseconds / kMillisecondsPerSecond);
   return CKPreciseDateTime{moment.day, moment.seconds, milliseconds % kMillisecondsPerSecond};
+}
+
+std::optional<CKDateTime> CKRoundVariantDate(double date) {
+  if (!IsInRange(date)) return std::nullopt;
+
+  double days = 0;
+  const double timeOfDay = std::fabs(std::modf(date, &days));
+  return MomentOf(days, static_cast<CKSeconds>(std::lround(timeOfDay * kSecondsPerDay)));
 }
 
 }  // namespace tsdb

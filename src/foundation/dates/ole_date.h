@@ -24,4 +24,8 @@ inline constexpr int kFirstOleDate = -657434;
 // Rounds to the millisecond. None for NaN and outside the years 100 to 9999.
 std::optional<CKPreciseDateTime> CKSplitVariantDate(double date);
 
+// Rounds to the nearest second, as the platform's calendar conversion does. None where
+// CKSplitVariantDate gives none.
+std::optional<CKDateTime> CKRoundVariantDate(double date);
+
 }  // namespace tsdb

@@ -1,22 +1,32 @@
 #include "formula/runtime/dates/conversion.h"
 
+#include "foundation/dates/ole_date.h"
 #include "platform/automation/ole_date.h"
 
 namespace tsdb {
+namespace {
+
+// The parser hands over the calendar date of the text as the platform counts it. Its year, month
+// and day are kept, so that a date before the reform reads as it is written and shown.
+std::optional<CKDateTime> NamedMoment(DATE date) {
+  SYSTEMTIME time{};
+  if (!VariantTimeToSystemTime(date, &time) || !FLIsYearInRange(time.wYear)) return std::nullopt;
+  return CKDateTime{CKDateToDay(time.wYear, time.wMonth, time.wDay),
+                    CKTimeToSeconds(time.wHour, time.wMinute, time.wSecond)};
+}
+
+}  // namespace
 
 std::optional<CKDateTime> FLMomentOfOleDate(double date) {
-  // The system starts at the year 100, but its calendar repeats itself every 400 years.
-  constexpr double kFirstOleDate = -657434;
-  constexpr int kCycleYears = 400;
-  constexpr double kCycleDays = 146097;
-  const int cycles = date < kFirstOleDate ? 1 : 0;
+  // The split starts at the year 100. An earlier date is split 400 years later and moved back.
+  constexpr CKDay kCycleDays = 146097;
+  const CKDay shift = date < kFirstOleDate ? kCycleDays : 0;
 
-  SYSTEMTIME time{};
-  if (!VariantTimeToSystemTime(date + cycles * kCycleDays, &time)) return std::nullopt;
-  const int year = time.wYear - cycles * kCycleYears;
-  if (!FLIsYearInRange(year)) return std::nullopt;
-  return CKDateTime{CKDateToDay(year, time.wMonth, time.wDay),
-                    CKTimeToSeconds(time.wHour, time.wMinute, time.wSecond)};
+  std::optional<CKDateTime> moment = CKRoundVariantDate(date + shift);
+  if (!moment) return std::nullopt;
+  moment->day -= shift;
+  if (!FLIsYearInRange(CKDayToDate(moment->day).year)) return std::nullopt;
+  return moment;
 }
 
 std::optional<CKDateTime> FLParseMoment(const KStringW& text, LCID locale, FLMomentHalves halves) {
@@ -26,7 +36,7 @@ std::optional<CKDateTime> FLParseMoment(const KStringW& text, LCID locale, FLMom
 
   DATE date = 0;
   if (FAILED(VarDateFromStr(text.c_str(), locale, flags, &date))) return std::nullopt;
-  return FLMomentOfOleDate(date);
+  return NamedMoment(date);
 }
 
 CKDateTime FLWithoutImpliedDate(CKDateTime moment, std::u16string_view text) {
