@@ -39,6 +39,13 @@ TEST(VariantArguments, DatesBecomeDayNumbersAndBack) {
   EXPECT_EQ(DayToVariant(CKDateToDay(99, 12, 31)).date, 36525);
   EXPECT_EQ(SecondsToVariant(43200).date, 0.5);
   EXPECT_EQ(DayToVariant(-1).vt, VT_EMPTY);
+  EXPECT_EQ(DayToVariant(kLastDay + 1).vt, VT_EMPTY);
+
+  // Across the reform the days run on: 4 October 1582 (Julian) is followed by 15 October.
+  EXPECT_EQ(DateTimeArgument(Variant::Date(-115859.25)), (CKDateTime{2299159, 21600}));
+  EXPECT_EQ(DateTimeArgument(Variant::Date(-115858)), (CKDateTime{2299160, 0}));
+  EXPECT_EQ(DateTimeToVariant(2299159, 21600).date, -115859.25);
+  EXPECT_EQ(DayToVariant(2299160).date, -115858);
 }
 
 TEST(ComServices, AnErrorReachesTheThreadAndABlockGivesUpItsText) {

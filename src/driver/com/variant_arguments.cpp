@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/automation/ole_date.h"
+#include "foundation/dates/ole_date.h"
+#include "query/values/ole_dates.h"
 
 namespace tsdb {
 namespace {
@@ -68,13 +69,10 @@ KStringW StringArgument(const VARIANT& argument) {
 
 CKDateTime DateTimeArgument(const VARIANT& argument) {
   Variant date;
-  SYSTEMTIME time;
-  if (FAILED(VariantChangeType(&date, &argument, 0, VT_DATE)) ||
-      !VariantTimeToSystemTime(date.date, &time)) {
-    return {kInvalidDay, kInvalidSeconds};
-  }
-  const CKDay day = CKDateToDay(time.wYear, time.wMonth, time.wDay);
-  return {day == kOleEpochDay ? 0 : day, CKTimeToSeconds(time.wHour, time.wMinute, time.wSecond)};
+  const bool isDate = SUCCEEDED(VariantChangeType(&date, &argument, 0, VT_DATE));
+  const std::optional<CKDateTime> moment = isDate ? CKRoundVariantDate(date.date) : std::nullopt;
+  if (!moment) return {kInvalidDay, kInvalidSeconds};
+  return {moment->day == kOleEpochDay ? 0 : moment->day, moment->seconds};
 }
 
 Variant DateTimeToVariant(CKDay day, CKSeconds seconds) {
@@ -83,13 +81,9 @@ Variant DateTimeToVariant(CKDay day, CKSeconds seconds) {
   if (day <= 0) return Variant::Date(fraction);
 
   const CKDate date = CKDayToDate(day);
-  const SYSTEMTIME midnight{
-      .wYear = static_cast<WORD>(date.year <= 99 ? date.year + 1900 : date.year),
-      .wMonth = static_cast<WORD>(date.month),
-      .wDay = static_cast<WORD>(date.day)};
-  DATE whole = 0;
-  if (!SystemTimeToVariantTime(&midnight, &whole)) return {};
-  return Variant::Date(whole < 0 ? whole - fraction : whole + fraction);
+  if (date.year <= 99) day = CKDateToDay(date.year + 1900, date.month, date.day);
+  if (day < kOleEpochDay + kFirstOleDate || day > kLastDay) return {};
+  return Variant::Date(AddOleTime(JulianDayToOleDate(day).value_or(0.0), fraction));
 }
 
 }  // namespace tsdb
