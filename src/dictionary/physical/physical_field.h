@@ -7,7 +7,7 @@
 #include "dictionary/model/object_id.h"
 #include "dictionary/physical/driver_field_record.h"
 #include "dictionary/physical/driver_row.h"
-#include "dictionary/physical/stored_flag.h"
+#include "foundation/bytes/stored_flag.h"
 #include "foundation/objects/dependents.h"
 #include "foundation/text/kstring.h"
 #include "tsdb/value_types.h"

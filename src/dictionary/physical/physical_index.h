@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dictionary/model/object_id.h"
-#include "dictionary/physical/stored_flag.h"
+#include "foundation/bytes/stored_flag.h"
 #include "foundation/objects/dependents.h"
 #include "foundation/text/kstring.h"
 

@@ -1,12 +1,12 @@
-// A yes-or-no field that dictionaries store in 16 bits.
+// A yes-or-no field that stored records keep in 16 bits.
 #pragma once
 
 #include <cstdint>
 
 namespace tsdb {
 
-// Any value but 0 means yes. The stored value is kept, so that a dictionary saved again holds the
-// same bytes as the one that was read.
+// Any value but 0 means yes. The stored value is kept, so that a record saved again holds the same
+// bytes as the one that was read.
 class StoredFlag {
  public:
   constexpr StoredFlag() = default;
