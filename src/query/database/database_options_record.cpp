@@ -21,13 +21,13 @@ constexpr std::size_t kSavedAsyncAndPaddingSize = 4;
 // The options that a query overrides have the same names wherever they are kept.
 template <typename From, typename To>
 void CopyOverridable(const From& from, To& to) {
-  to.dosString = from.dosString;
-  to.dosMemo = from.dosMemo;
+  to.dosString = static_cast<bool>(from.dosString);
+  to.dosMemo = static_cast<bool>(from.dosMemo);
   to.convertDateTimeOption = from.convertDateTimeOption;
   to.keylessSetting = static_cast<decltype(to.keylessSetting)>(from.keylessSetting);
-  to.caseSensitiveSQLData = from.caseSensitiveSQLData;
+  to.caseSensitiveSQLData = static_cast<bool>(from.caseSensitiveSQLData);
   to.cartesianProduct = from.cartesianProduct;
-  to.doAsyncQuery = from.doAsyncQuery;
+  to.doAsyncQuery = static_cast<bool>(from.doAsyncQuery);
 }
 
 void TakeReportViewOptions(const ReportViewOptionsGroup* group, QueryOptions& options) {
@@ -42,28 +42,29 @@ void TakeReportViewOptions(const ReportViewOptionsGroup* group, QueryOptions& op
 
 QueryOptions ParseOptions(ByteSpan record) {
   ByteReader in(record);
+  const auto flag = [&in] { return StoredFlag::FromStored(in.U16()); };
   QueryOptions options;
-  options.indexSpeed = in.Bool16();
-  options.dosString = in.Bool16();
-  options.dosMemo = in.Bool16();
+  options.indexSpeed = flag();
+  options.dosString = flag();
+  options.dosMemo = flag();
   options.convertDateTimeOption = in.I16();
-  options.convertNullToDefault = in.Bool16();
+  options.convertNullToDefault = flag();
   options.keylessSetting = in.I16();
   options.zoom = in.I16();
   in.Skip(kSavedOptionsSize);
-  options.caseSensitiveSQLData = in.Bool16();
+  options.caseSensitiveSQLData = flag();
   options.reservedWord = in.U16();
   options.text = in.WideText(kTextWidth).Left(kTextWidth - 1);
-  options.autoArrangeLines = in.Bool16();
-  options.createGroupTree = in.Bool16();
+  options.autoArrangeLines = flag();
+  options.createGroupTree = flag();
   const std::uint32_t bits = in.U32();
   options.cartesianProduct = (bits & kCartesianProductBit) != 0;
   options.reservedBits = bits & ~kCartesianProductBit;
   in.Skip(kSavedBitsAndUseCountSize);
-  options.doAsyncQuery = in.Bool16();
+  options.doAsyncQuery = flag();
   in.Skip(kSavedAsyncAndPaddingSize);
   options.reservedLastWord = in.U16();
-  options.browseDistinct = in.Bool16();
+  options.browseDistinct = flag();
   return options;
 }
 
@@ -98,17 +99,17 @@ void DatabaseOptionsRecord::Release() {
 
 std::vector<std::uint8_t> DatabaseOptionsRecord::Encode() const {
   ByteWriter out;
-  out.Bool16(indexSpeed).Bool16(dosString).Bool16(dosMemo).I16(convertDateTimeOption);
-  out.Bool16(convertNullToDefault).I16(keylessSetting).I16(zoom);
+  out.U16(indexSpeed.stored()).U16(dosString.stored()).U16(dosMemo.stored());
+  out.I16(convertDateTimeOption).U16(convertNullToDefault.stored()).I16(keylessSetting).I16(zoom);
   out.Bool16(saved_.dosString).Bool16(saved_.dosMemo).I16(saved_.convertDateTimeOption);
   out.I16(static_cast<std::int16_t>(saved_.keylessSetting)).Bool16(saved_.caseSensitiveSQLData);
-  out.Bool16(caseSensitiveSQLData).U16(reservedWord).WideText(text, kTextWidth);
-  out.Bool16(autoArrangeLines).Bool16(createGroupTree);
+  out.U16(caseSensitiveSQLData.stored()).U16(reservedWord).WideText(text, kTextWidth);
+  out.U16(autoArrangeLines.stored()).U16(createGroupTree.stored());
   out.U32(reservedBits | (cartesianProduct ? kCartesianProductBit : 0));
   out.U32(saved_.cartesianProduct ? kCartesianProductBit : 0);
   out.U16(static_cast<std::uint16_t>(useCount_));
-  out.Bool16(doAsyncQuery).Bool16(saved_.doAsyncQuery).U16(0);
-  out.U16(reservedLastWord).Bool16(browseDistinct);
+  out.U16(doAsyncQuery.stored()).Bool16(saved_.doAsyncQuery).U16(0);
+  out.U16(reservedLastWord).U16(browseDistinct.stored());
   return out.Take();
 }
 

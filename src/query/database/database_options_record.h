@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/bytes/byte_span.h"
+#include "foundation/bytes/stored_flag.h"
 #include "foundation/text/kstring.h"
 
 namespace tsdb {
@@ -13,19 +14,19 @@ namespace tsdb {
 // Copies of the user's options, named as in their groups. The defaults stand where a group cannot
 // be had.
 struct QueryOptions {
-  bool indexSpeed = true;
-  bool dosString = false;
-  bool dosMemo = false;
+  StoredFlag indexSpeed = true;
+  StoredFlag dosString;
+  StoredFlag dosMemo;
   std::int16_t convertDateTimeOption = 0;
-  bool convertNullToDefault = false;
+  StoredFlag convertNullToDefault;
   std::int16_t keylessSetting = 1;
   std::int16_t zoom = 1;  // 2 minus the magnification index
-  bool caseSensitiveSQLData = true;
-  bool autoArrangeLines = false;
-  bool createGroupTree = true;
+  StoredFlag caseSensitiveSQLData = true;
+  StoredFlag autoArrangeLines;
+  StoredFlag createGroupTree = true;
   bool cartesianProduct = false;
-  bool doAsyncQuery = false;
-  bool browseDistinct = true;
+  StoredFlag doAsyncQuery;
+  StoredFlag browseDistinct = true;
 
   // Stored with the rest; no option sets them.
   KStringW text;

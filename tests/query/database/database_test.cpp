@@ -51,7 +51,8 @@ TEST(DatabaseOptions, OverrideTheUsersFromTheFirstAcquireToTheLastRelease) {
 TEST(DatabaseOptions, AreStoredIn116Bytes) {
   DatabaseOptionsRecord options;
   options.text = u"T";
-  options.cartesianProduct = options.doAsyncQuery = true;
+  options.cartesianProduct = true;
+  options.doAsyncQuery = true;
   std::vector<std::uint8_t> expected(116);
   for (const std::size_t offset : {0u, 10u, 12u, 24u, 94u, 96u, 106u, 114u}) expected[offset] = 1;
   expected[28] = 'T';

@@ -144,6 +144,24 @@ TEST_F(CatalogueDefinition, ReadsBackEqual) {
   EXPECT_FALSE(ReadTable(1).logon->GetTexts().password);
 }
 
+TEST_F(CatalogueDefinition, AYesIsWrittenBackAsItWasStored) {
+  // Each a 16-bit yes that is read back and written again: its record and offset.
+  const struct {
+    std::uint16_t tag;
+    std::size_t offset;
+  } flags[] = {{0x2036, 0},  {0x2036, 2},  {0x2036, 4},   {0x2036, 8},  {0x2036, 24},
+               {0x2036, 92}, {0x2036, 94}, {0x2036, 106}, {0x2036, 114}};
+  for (const auto& flag : flags) {
+    Records records = Written();
+    ValueOf(records, flag.tag)[flag.offset] = 2;
+    ASSERT_EQ(Read(records), kOk);
+    Records again;
+    ASSERT_EQ(Write(*read_, again), kOk);
+    EXPECT_EQ(ValueOf(again, flag.tag), ValueOf(records, flag.tag))
+        << std::hex << flag.tag << " at " << std::dec << flag.offset;
+  }
+}
+
 TEST_F(CatalogueDefinition, AnInterfacePointerIsNeitherStoredNorRestored) {
   customers_.driverBuffer = {3, {1, 2, 3, 4, 5}};
   orders_.driverBuffer = {};
