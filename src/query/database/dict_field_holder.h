@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "dictionary/model/object_id.h"
+#include "foundation/bytes/stored_flag.h"
 #include "foundation/objects/object.h"
 #include "foundation/text/kstring.h"
 #include "query/catalogue/field_record.h"
@@ -20,7 +21,7 @@ struct SavedField {
   DbValueType valueType = kDbString;
   std::uint16_t length = 0;
   std::uint16_t fileType = 1;
-  bool isFormula = false;
+  StoredFlag isFormula;
 };
 
 // Stands in for a field while its dictionary is not at hand.

@@ -80,7 +80,7 @@ Status WriteDefinitionFields(TLVDescriptor& stream, Database& database) {
 Status WriteDefinitionField(TLVDescriptor& stream, const SavedField& field) {
   ByteWriter record;
   record.I32(field.tableId).I32(field.fieldId).Enum16(field.valueType);
-  record.U16(field.length).U16(field.fileType).Bool16(field.isFormula);
+  record.U16(field.length).U16(field.fileType).U16(field.isFormula.stored());
 
   RecordWriter out(stream);
   out.Text(DefinitionTag::kQualifiedName, field.qualifiedName);
@@ -122,7 +122,7 @@ Status ReadDefinitionField(TLVDescriptor& stream, Database& database, bool& foun
   field.valueType = record.Enum16<DbValueType>();
   field.length = record.U16();
   field.fileType = record.U16();
-  field.isFormula = record.Bool16();
+  field.isFormula = StoredFlag::FromStored(record.U16());
   database.AddFieldHolder(std::make_unique<DictFieldHolder>(std::move(field)));
   return kOk;
 }

@@ -65,18 +65,21 @@ TEST(ConnectionStringRecord, IsOptionalButNeverEmpty) {
 }
 
 TEST(FieldHolderRecords, ReadBackAndAreWrittenAgain) {
-  const Records group = {{0x2025, Narrow("T.F")},
-                         {0x2026, Words({5, 0, 6, 0, 11, 20, 3, 1})},
-                         {0x2027, Narrow("t.f")}};
-  Database database;
-  ASSERT_EQ(ReadDefinitionFields(StoredRecords(group).stream(), database, 2), kOk);
-  ASSERT_EQ(database.GetFieldHolderCount(), 1u);
-  EXPECT_EQ(database.GetFieldHolder(0)->GetFieldHandle()->length, 20);
+  for (const std::uint16_t formula : {1, 2}) {
+    const Records group = {{0x2025, Narrow("T.F")},
+                           {0x2026, Words({5, 0, 6, 0, 11, 20, 3, formula})},
+                           {0x2027, Narrow("t.f")}};
+    Database database;
+    ASSERT_EQ(ReadDefinitionFields(StoredRecords(group).stream(), database, 2), kOk);
+    ASSERT_EQ(database.GetFieldHolderCount(), 1u);
+    EXPECT_EQ(database.GetFieldHolder(0)->GetFieldHandle()->length, 20);
+    EXPECT_TRUE(database.GetFieldHolder(0)->GetSavedField().isFormula);
 
-  RecordCollector out;
-  ASSERT_EQ(WriteDefinitionFields(out, database), kOk);
-  EXPECT_EQ(out.records, group);
-  EXPECT_EQ(ReadDefinitionFields(StoredRecords({group[0]}).stream(), database, 1), 14596);
+    RecordCollector out;
+    ASSERT_EQ(WriteDefinitionFields(out, database), kOk);
+    EXPECT_EQ(out.records, group) << formula;
+    EXPECT_EQ(ReadDefinitionFields(StoredRecords({group[0]}).stream(), database, 1), 14596);
+  }
 }
 
 TEST(FieldHolderRecords, WhatWouldNotReadBackIsRefused) {
