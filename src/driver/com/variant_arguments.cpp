@@ -69,8 +69,11 @@ KStringW StringArgument(const VARIANT& argument) {
 
 CKDateTime DateTimeArgument(const VARIANT& argument) {
   Variant date;
-  const bool isDate = SUCCEEDED(VariantChangeType(&date, &argument, 0, VT_DATE));
-  const std::optional<CKDateTime> moment = isDate ? CKRoundVariantDate(date.date) : std::nullopt;
+  std::optional<CKDateTime> moment;
+  // A text names its date, also before the reform; a number is the day of its moment.
+  if (SUCCEEDED(VariantChangeType(&date, &argument, 0, VT_DATE))) {
+    moment = argument.vt == VT_BSTR ? CKNamedVariantDate(date.date) : CKRoundVariantDate(date.date);
+  }
   if (!moment) return {kInvalidDay, kInvalidSeconds};
   return {moment->day == kOleEpochDay ? 0 : moment->day, moment->seconds};
 }

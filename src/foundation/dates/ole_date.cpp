@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "foundation/dates/calendar.h"
+#include "foundation/dates/time_of_day.h"
+#include "platform/automation/ole_date.h"
+
 namespace tsdb {
 namespace {
 
@@ -42,6 +46,13 @@ std::optional<CKDateTime> CKRoundVariantDate(double date) {
   double days = 0;
   const double timeOfDay = std::fabs(std::modf(date, &days));
   return MomentOf(days, static_cast<CKSeconds>(std::lround(timeOfDay * kSecondsPerDay)));
+}
+
+std::optional<CKDateTime> CKNamedVariantDate(double date) {
+  SYSTEMTIME time{};
+  if (!VariantTimeToSystemTime(date, &time)) return std::nullopt;
+  return CKDateTime{CKDateToDay(time.wYear, time.wMonth, time.wDay),
+                    CKTimeToSeconds(time.wHour, time.wMinute, time.wSecond)};
 }
 
 }  // namespace tsdb

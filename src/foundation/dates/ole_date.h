@@ -28,4 +28,9 @@ std::optional<CKPreciseDateTime> CKSplitVariantDate(double date);
 // CKSplitVariantDate gives none.
 std::optional<CKDateTime> CKRoundVariantDate(double date);
 
+// The date and time whose year, month and day the platform gives for an OLE date, to the second.
+// This is what a text that the platform parsed names: before the reform it is not the day of the
+// same moment, but the date as it was written. None where the platform takes no calendar date.
+std::optional<CKDateTime> CKNamedVariantDate(double date);
+
 }  // namespace tsdb

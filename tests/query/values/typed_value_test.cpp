@@ -58,6 +58,11 @@ TEST(TypedValue, DatesAreDayNumbersAndSeconds) {
   EXPECT_EQ(To<CKDateTime>(Variant::Date(-1.25), kDbDateTime), (CKDateTime{2415017, 21600}));
   EXPECT_EQ(To<CKDateTime>(Variant::Date(36526.9999999999), kDbDateTime), (CKDateTime{2451545, 0}));
   EXPECT_EQ(To<CKSeconds>(Variant::Decimal({.Hi32 = 5, .Lo64 = 60ull << 32}), kDbTime), 60);
+  // A text names its date, also before the reform, so that a date written as text reads back.
+  EXPECT_EQ(To<CKDay>(Variant::Text(u"1582/10/04 06:00:00"), kDbDate), 2299159);
+  EXPECT_EQ(To<CKDateTime>(Variant::Text(u"1582/10/04 06:00:00"), kDbDateTime),
+            (CKDateTime{2299159, 21600}));
+  EXPECT_EQ(To<CKDay>(Variant::Text(u"2000/01/01"), kDbDate), 2451544);
 
   const CKDay negative = -2;
   Variant variant;

@@ -4,18 +4,6 @@
 #include "platform/automation/ole_date.h"
 
 namespace tsdb {
-namespace {
-
-// The parser hands over the calendar date of the text as the platform counts it. Its year, month
-// and day are kept, so that a date before the reform reads as it is written and shown.
-std::optional<CKDateTime> NamedMoment(DATE date) {
-  SYSTEMTIME time{};
-  if (!VariantTimeToSystemTime(date, &time) || !FLIsYearInRange(time.wYear)) return std::nullopt;
-  return CKDateTime{CKDateToDay(time.wYear, time.wMonth, time.wDay),
-                    CKTimeToSeconds(time.wHour, time.wMinute, time.wSecond)};
-}
-
-}  // namespace
 
 std::optional<CKDateTime> FLMomentOfOleDate(double date) {
   // The split starts at the year 100. An earlier date is split 400 years later and moved back.
@@ -36,7 +24,10 @@ std::optional<CKDateTime> FLParseMoment(const KStringW& text, LCID locale, FLMom
 
   DATE date = 0;
   if (FAILED(VarDateFromStr(text.c_str(), locale, flags, &date))) return std::nullopt;
-  return NamedMoment(date);
+  // The date as the text writes it, also before the reform.
+  const std::optional<CKDateTime> moment = CKNamedVariantDate(date);
+  if (!moment || !FLIsYearInRange(CKDayToDate(moment->day).year)) return std::nullopt;
+  return moment;
 }
 
 CKDateTime FLWithoutImpliedDate(CKDateTime moment, std::u16string_view text) {
