@@ -96,16 +96,22 @@ std::vector<Member> MakeMembers(const Rows& rows) {
 
 void WriteContainer(std::u16string_view path, const std::vector<Member>& members) {
   // An empty member takes no element, so the container does not hold it.
-  std::vector<std::uint16_t> tags;
+  std::vector<ContainerEntry> contents;
   for (const Member& member : members) {
-    if (!member.bytes.empty() && std::find(tags.begin(), tags.end(), member.tag) == tags.end()) {
-      tags.push_back(member.tag);
+    if (member.bytes.empty()) continue;
+    const auto listed =
+        std::find_if(contents.begin(), contents.end(),
+                     [&](const ContainerEntry& entry) { return entry.tag == member.tag; });
+    if (listed == contents.end()) {
+      contents.push_back({member.tag, static_cast<std::uint32_t>(member.bytes.size())});
+    } else {
+      listed->size += static_cast<std::uint32_t>(member.bytes.size());
     }
   }
 
   TLVDescriptorPtr container;
   Status status = TLVOpenFile(path, CFile::kModeCreate | CKFile::kReadWriteExclusive, container);
-  if (status == kOk) status = WriteContainerContents(*container, tags);
+  if (status == kOk) status = WriteContainerContents(*container, contents);
   for (const Member& member : members) {
     ByteSpan rest = member.bytes;
     while (status == kOk && !rest.empty()) {

@@ -1,7 +1,7 @@
 #include "dictionary/storage/container.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <vector>
 
 #include "foundation/bytes/byte_reader.h"
@@ -14,23 +14,59 @@
 namespace tsdb {
 namespace {
 
-std::optional<std::vector<std::uint16_t>> ReadContents(TLVDescriptor& container) {
+using MemberSizes = std::map<std::uint16_t, std::uint64_t>;
+
+// The sizes that the list gives its members. None for a damaged list, or a member listed twice.
+std::optional<MemberSizes> ReadContents(TLVDescriptor& container) {
   TLVElement element;
   if (container.ReadElement(element) != kOk) return std::nullopt;
-  if (element.size() % 2 != 0) {
+  MemberSizes sizes;
+  ByteReader in(element.value());
+  bool once = true;
+  while (once && in.ok() && !in.AtEnd()) {
+    const std::uint16_t tag = in.U16();
+    const std::uint32_t size = in.U32();
+    once = sizes.emplace(tag, size).second;
+  }
+  if (!once || !in.ok()) {
     CKSetError(CKError::kDamagedElement);
     return std::nullopt;
   }
-  std::vector<std::uint16_t> tags;
-  for (ByteReader in(element.value()); !in.AtEnd();) tags.push_back(in.U16());
-  return tags;
+  return sizes;
 }
 
-// Reading, unlike skipping, notices an element that is cut.
-bool PassOver(TLVDescriptor& container, TLVTag tag) {
+// Reading, unlike skipping, notices an element that is cut. Counts the bytes of the values.
+bool PassOver(TLVDescriptor& container, TLVTag tag, std::uint64_t& size) {
   for (TLVElement element; container.NextIs(tag);) {
     if (container.ReadElement(element) != kOk) return false;
+    size += element.size();
   }
+  return true;
+}
+
+// Copies the elements of the member that comes next to its file, counting the bytes of their
+// values.
+bool CopyMember(TLVDescriptor& container, std::uint16_t tag, const KStringW& path,
+                std::uint64_t& size) {
+  if (!container.NextIs(tag)) return false;
+
+  ScopedTempFile unfinished;
+  CKFile file;
+  if (!CreateMemberFile(file, path)) return false;
+  unfinished = ScopedTempFile(path);
+
+  TLVHeader next;
+  Status status = kOk;
+  do {
+    TLVElement element;
+    if (container.ReadElement(element) != kOk) return false;
+    size += element.size();
+    if (file.Write(element.value()) != kOk) return false;
+    status = container.PeekElement(next);
+  } while (status == kOk && next.tag == tag);
+
+  if ((status != kOk && status != CKError::kEndOfFile) || file.Close() != kOk) return false;
+  unfinished.Release();
   return true;
 }
 
@@ -44,37 +80,21 @@ bool HasBytesLeft(TLVDescriptor& container) {
 }  // namespace
 
 bool ExtractContainerMember(TLVDescriptor& container, std::uint16_t tag, const KStringW& path) {
-  if (!container.NextIs(tag)) return false;
-
-  ScopedTempFile unfinished;
-  CKFile file;
-  if (!CreateMemberFile(file, path)) return false;
-  unfinished = ScopedTempFile(path);
-
-  TLVHeader next;
-  Status status = kOk;
-  do {
-    TLVElement element;
-    if (container.ReadElement(element) != kOk || file.Write(element.value()) != kOk) return false;
-    status = container.PeekElement(next);
-  } while (status == kOk && next.tag == tag);
-
-  if ((status != kOk && status != CKError::kEndOfFile) || file.Close() != kOk) return false;
-  unfinished.Release();
-  return true;
+  std::uint64_t size = 0;
+  return CopyMember(container, tag, path, size);
 }
 
-Status WriteContainerContents(TLVDescriptor& container, std::span<const std::uint16_t> tags) {
+Status WriteContainerContents(TLVDescriptor& container, std::span<const ContainerEntry> members) {
   ByteWriter out;
-  for (const std::uint16_t tag : tags) out.U16(tag);
+  for (const ContainerEntry& member : members) out.U16(member.tag).U32(member.size);
   return container.WriteElement(kContainerContentsTag, out.bytes());
 }
 
 std::optional<ExtractedMembers> ExtractContainer(TLVDescriptor& container,
                                                  const std::map<std::uint16_t, KStringW>& paths) {
   ExtractedMembers members;
-  std::set<std::uint16_t> held;
-  std::optional<std::vector<std::uint16_t>> listed;
+  MemberSizes held;
+  std::optional<MemberSizes> listed;
   TLVHeader header;
   Status status = kOk;
   while ((status = container.PeekElement(header)) == kOk) {
@@ -85,16 +105,18 @@ std::optional<ExtractedMembers> ExtractContainer(TLVDescriptor& container,
       if (!listed) return std::nullopt;
       continue;
     }
-    held.insert(tag);
+    std::uint64_t& size = held[tag];
     if (const auto path = paths.find(tag); path != paths.end()) {
       if (members.contains(tag)) return std::nullopt;
-      members[tag] = ExtractContainerMember(container, tag, path->second);
+      members[tag] = CopyMember(container, tag, path->second, size);
     }
-    if (!PassOver(container, tag)) return std::nullopt;
+    if (!PassOver(container, tag, size)) return std::nullopt;
   }
   if (status != CKError::kEndOfFile || HasBytesLeft(container)) return std::nullopt;
-  if (listed && !std::all_of(listed->begin(), listed->end(),
-                             [&](std::uint16_t tag) { return held.contains(tag); })) {
+  if (listed && !std::all_of(listed->begin(), listed->end(), [&](const auto& member) {
+        const auto found = held.find(member.first);
+        return found != held.end() && found->second == member.second;
+      })) {
     CKSetError(CKError::kDamagedElement);
     return std::nullopt;
   }

@@ -115,6 +115,27 @@ TEST_F(MemberFilesTest, RefusesADamagedContainer) {
   EXPECT_FALSE(Extract(Element(0, "") + whole));
 }
 
+TEST_F(MemberFilesTest, RefusesAListedMemberThatIsShortOrMissing) {
+  // fld.dbf in two elements, listed with its size, then every other member.
+  const std::string first = Element(0x400F, std::string(65520, 'a'));
+  const std::string second = Element(0x400F, "bc");
+  const auto entry = [](int tag, std::uint32_t size) {
+    return std::string{static_cast<char>(tag),        static_cast<char>(tag >> 8),
+                       static_cast<char>(size),       static_cast<char>(size >> 8),
+                       static_cast<char>(size >> 16), static_cast<char>(size >> 24)};
+  };
+  const std::string rest = Container({0x400F});
+  const std::string list = Element(0x3FFF, entry(0x400F, 65522) + entry(0x4000, 1));
+
+  ASSERT_TRUE(Extract(list + first + second + rest));
+  EXPECT_FALSE(Extract(list + first + rest)) << "cut between its elements";
+  EXPECT_FALSE(Extract(list + rest)) << "without it";
+  EXPECT_FALSE(
+      Extract(Element(0x3FFF, entry(0x4000, 1) + entry(0x4000, 1)) + first + second + rest))
+      << "listed twice";
+  EXPECT_FALSE(Extract(Element(0x3FFF, "abc") + first + second + rest)) << "a cut list";
+}
+
 TEST_F(MemberFilesTest, DoesNotAdoptAFileThatSomeoneElsePutInAMembersPlace) {
   files = std::make_unique<MemberFiles>();
   ASSERT_TRUE(files->MakeTempBase());
