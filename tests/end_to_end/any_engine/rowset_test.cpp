@@ -104,11 +104,8 @@ TEST_F(RowsetTest, BindsOnlyAFieldOfTheCommand) {
 
 TEST_F(RowsetTest, BindsInItsOwnCommandWhateverRunsAfterIt) {
   Command command{"Orders.ID"};
-  ASSERT_EQ(connection_.Build(command), "0");
   DbRowset* rowset = nullptr;
-  ASSERT_EQ(
-      host_.Call(host_.DbExecuteQuery, connection_.get(), _, command.get(), _, _, _, &rowset, _),
-      "0");
+  ASSERT_EQ(connection_.Execute(command, rowset), "0");
   const Rowset later(connection_, {"Orders.Placed"});
 
   const DbFieldReference first = {sizeof first, kDbReferenceByPosition, 1};

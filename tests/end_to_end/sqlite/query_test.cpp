@@ -105,11 +105,9 @@ TEST_F(QueryTest, AFailedQueryCarriesTheEnginesCode) {
   WriteSqliteFile(root_.Path(u"orders.db"), "DROP TABLE orders; CREATE TABLE other (ID);");
 
   Command command{"Orders.ID"};
-  ASSERT_EQ(connection_.Build(command), "0");
   DbRowset* rowset = nullptr;
-  EXPECT_EQ(
-      host_.Call(host_.DbExecuteQuery, connection_.get(), _, command.get(), _, _, _, &rowset, _),
-      "303 [303 Failed to fetch rowset, check query engine registration]");
+  EXPECT_EQ(connection_.Execute(command, rowset),
+            "303 [303 Failed to fetch rowset, check query engine registration]");
   EXPECT_EQ(rowset, nullptr);
 }
 

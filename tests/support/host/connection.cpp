@@ -73,6 +73,13 @@ Answer Connection::Build(Command& command) const {
   return host_.Call(host_.DbBuildCommand, connection_, command.get(), _, _, _);
 }
 
+Answer Connection::Execute(Command& command, DbRowset*& rowset) const {
+  rowset = nullptr;
+  Answer built = Build(command);
+  if (built.code != kDbOk) return built;
+  return host_.Call(host_.DbExecuteQuery, connection_, _, command.get(), _, _, _, &rowset, _);
+}
+
 LogonReply Connection::TakeReply(Answer answer, DbLogonInfo* outgoing) const {
   LogonReply reply{std::move(answer)};
   if (outgoing) {

@@ -53,6 +53,8 @@ class Connection {
   std::vector<FieldDescription> Fields(std::string_view table) const;
 
   Answer Build(Command& command) const;
+  // Builds and runs the command; the rowset is the caller's to close.
+  Answer Execute(Command& command, DbRowset*& rowset) const;
 
  private:
   LogonReply TakeReply(Answer answer, DbLogonInfo* outgoing) const;

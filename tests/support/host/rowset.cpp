@@ -15,10 +15,9 @@ std::string CellText(DbResultCode result, const Variant& value) {
 
 Rowset::Rowset(const Connection& connection, Command command)
     : host_(connection.host()), command_(std::move(command)) {
-  connection.Build(command_).ThrowUnlessOk();
-  const DbCommandInfo* info = command_.get();
   DbRowset* rowset = nullptr;
-  host_.Call(host_.DbExecuteQuery, connection.get(), _, info, _, _, _, &rowset, _).ThrowUnlessOk();
+  connection.Execute(command_, rowset).ThrowUnlessOk();
+  const DbCommandInfo* info = command_.get();
   rowset_ = {rowset, [close = host_.DbCloseRowset](DbRowset* open) { close(open, _); }};
 
   bindings_.reserve(info->fieldCount);
