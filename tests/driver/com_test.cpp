@@ -41,11 +41,13 @@ TEST(VariantArguments, DatesBecomeDayNumbersAndBack) {
   EXPECT_EQ(DayToVariant(-1).vt, VT_EMPTY);
   EXPECT_EQ(DayToVariant(kLastDay + 1).vt, VT_EMPTY);
 
-  // Across the reform the days run on: 4 October 1582 (Julian) is followed by 15 October.
-  EXPECT_EQ(DateTimeArgument(Variant::Date(-115859.25)), (CKDateTime{2299159, 21600}));
+  // Before the epoch a date keeps its year, month and day; 14 October 1582, which the reform
+  // skipped, reads as 24 October.
+  EXPECT_EQ(DateTimeArgument(Variant::Date(-115869.25)), (CKDateTime{2299159, 21600}));
   EXPECT_EQ(DateTimeArgument(Variant::Date(-115858)), (CKDateTime{2299160, 0}));
+  EXPECT_EQ(DateTimeArgument(Variant::Date(-115859)), (CKDateTime{2299169, 0}));
   EXPECT_EQ(DateTimeArgument(Variant::Text(u"10/4/1582 6:00")), (CKDateTime{2299159, 21600}));
-  EXPECT_EQ(DateTimeToVariant(2299159, 21600).date, -115859.25);
+  EXPECT_EQ(DateTimeToVariant(2299159, 21600).date, -115869.25);
   EXPECT_EQ(DayToVariant(2299160).date, -115858);
 }
 

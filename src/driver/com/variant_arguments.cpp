@@ -69,11 +69,8 @@ KStringW StringArgument(const VARIANT& argument) {
 
 CKDateTime DateTimeArgument(const VARIANT& argument) {
   Variant date;
-  std::optional<CKDateTime> moment;
-  // A text names its date, also before the reform; a number is the day of its moment.
-  if (SUCCEEDED(VariantChangeType(&date, &argument, 0, VT_DATE))) {
-    moment = argument.vt == VT_BSTR ? CKNamedVariantDate(date.date) : CKRoundVariantDate(date.date);
-  }
+  const bool isDate = SUCCEEDED(VariantChangeType(&date, &argument, 0, VT_DATE));
+  const std::optional<CKDateTime> moment = isDate ? CKRoundVariantDate(date.date) : std::nullopt;
   if (!moment) return {kInvalidDay, kInvalidSeconds};
   return {moment->day == kOleEpochDay ? 0 : moment->day, moment->seconds};
 }
@@ -85,8 +82,9 @@ Variant DateTimeToVariant(CKDay day, CKSeconds seconds) {
 
   const CKDate date = CKDayToDate(day);
   if (date.year <= 99) day = CKDateToDay(date.year + 1900, date.month, date.day);
-  if (day < kOleEpochDay + kFirstOleDate || day > kLastDay) return {};
-  return Variant::Date(AddOleTime(JulianDayToOleDate(day).value_or(0.0), fraction));
+  const std::optional<double> whole = day <= kLastDay ? CKDayToVariantDate(day) : std::nullopt;
+  if (!whole) return {};
+  return Variant::Date(AddOleTime(*whole, fraction));
 }
 
 }  // namespace tsdb

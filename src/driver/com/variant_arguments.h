@@ -35,12 +35,12 @@ IDispatch* DispatchArgument(const VARIANT& argument);
 IUnknown* UnknownArgument(const VARIANT& argument);
 KStringW StringArgument(const VARIANT& argument);
 
-// The day of the same moment, as CKSplitVariantDate reads it, and the seconds to the nearest one.
+// The date of its year, month and day, and the seconds to the nearest one.
 // Both parts are -1 for what is no date. A time alone, which lies on 30 December 1899, has day 0.
 CKDateTime DateTimeArgument(const VARIANT& argument);
 
-// The OLE date of the same moment. VT_EMPTY when every part is -1 and for a day without an OLE
-// date. A year up to 99 is taken to lie in the twentieth century.
+// The OLE date of the same year, month and day. VT_EMPTY when every part is -1 and for a day
+// without an OLE date. A year up to 99 is taken to lie in the twentieth century.
 Variant DateTimeToVariant(CKDay day, CKSeconds seconds);
 inline Variant DayToVariant(CKDay day) { return DateTimeToVariant(day, kInvalidSeconds); }
 inline Variant SecondsToVariant(CKSeconds seconds) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "foundation/dates/calendar.h"
-#include "foundation/dates/time_of_day.h"
 #include "platform/automation/ole_date.h"
 
 namespace tsdb {
@@ -13,13 +12,25 @@ namespace {
 constexpr double kBeforeFirstDate = kFirstOleDate - 1;
 constexpr double kAfterLastDate = kLastDay - kOleEpochDay + 1;
 
+// Below this year the platform takes a two-digit year of the twentieth or twenty-first century.
+constexpr int kFirstOleYear = 100;
+
 constexpr int kMillisecondsPerSecond = 1000;
 
 bool IsInRange(double date) { return date > kBeforeFirstDate && date < kAfterLastDate; }
 
+// Only the platform names the days before the epoch; its midnight of a whole day is exact.
+CKDay DayOfWholeDays(double wholeDays) {
+  if (wholeDays >= 0) return kOleEpochDay + static_cast<CKDay>(wholeDays);
+  SYSTEMTIME date{};
+  if (!VariantTimeToSystemTime(wholeDays, &date)) return kInvalidDay;
+  return CKDateToDay(date.wYear, date.wMonth, date.wDay);
+}
+
 // The whole days of a date with the seconds of its time of day, a full day carried into the next.
-CKDateTime MomentOf(double wholeDays, CKSeconds seconds) {
-  CKDateTime moment{kOleEpochDay + static_cast<CKDay>(wholeDays), seconds};
+std::optional<CKDateTime> MomentOf(double wholeDays, CKSeconds seconds) {
+  CKDateTime moment{DayOfWholeDays(wholeDays), seconds};
+  if (moment.day == kInvalidDay) return std::nullopt;
   moment.Normalise();
   return moment;
 }
@@ -35,9 +46,10 @@ std::optional<CKPreciseDateTime> CKSplitVariantDate(double date) {
   const double subsecond = std::modf(timeOfDay * kSecondsPerDay, &seconds);
   const auto milliseconds = static_cast<int>(std::lround(subsecond * kMillisecondsPerSecond));
 
-  const CKDateTime moment =
+  const std::optional<CKDateTime> moment =
       MomentOf(days, static_cast<CKSeconds>(seconds) + milliseconds / kMillisecondsPerSecond);
-  return CKPreciseDateTime{moment.day, moment.seconds, milliseconds % kMillisecondsPerSecond};
+  if (!moment) return std::nullopt;
+  return CKPreciseDateTime{moment->day, moment->seconds, milliseconds % kMillisecondsPerSecond};
 }
 
 std::optional<CKDateTime> CKRoundVariantDate(double date) {
@@ -48,11 +60,18 @@ std::optional<CKDateTime> CKRoundVariantDate(double date) {
   return MomentOf(days, static_cast<CKSeconds>(std::lround(timeOfDay * kSecondsPerDay)));
 }
 
-std::optional<CKDateTime> CKNamedVariantDate(double date) {
-  SYSTEMTIME time{};
-  if (!VariantTimeToSystemTime(date, &time)) return std::nullopt;
-  return CKDateTime{CKDateToDay(time.wYear, time.wMonth, time.wDay),
-                    CKTimeToSeconds(time.wHour, time.wMinute, time.wSecond)};
+std::optional<double> CKDayToVariantDate(CKDay day) {
+  if (day < 0) return std::nullopt;
+  if (day >= kOleEpochDay) return day - kOleEpochDay;
+
+  const CKDate date = CKDayToDate(day);
+  if (date.year < kFirstOleYear) return std::nullopt;
+  const SYSTEMTIME midnight{.wYear = static_cast<WORD>(date.year),
+                            .wMonth = static_cast<WORD>(date.month),
+                            .wDay = static_cast<WORD>(date.day)};
+  DATE converted = 0;
+  if (!SystemTimeToVariantTime(&midnight, &converted)) return std::nullopt;
+  return converted;
 }
 
 }  // namespace tsdb

@@ -1,7 +1,10 @@
 // OLE dates: days since 30 December 1899, with the time of day as the fraction. The fraction counts
-// forward from midnight whatever the sign, so -1.25 is 06:00 on 29 December. They count Gregorian
-// days all the way back, and a date is read as the day of the same moment: before 15 October 1582
-// that is a Julian date, so -115859, the day before the reform, is 4 October 1582.
+// forward from midnight whatever the sign, so -1.25 is 06:00 on 29 December.
+//
+// The platform names OLE dates in the Gregorian calendar all the way back. A date before the epoch
+// crosses by its year, month and day, so 1 January 1000 is -328716 on both sides, although the
+// foundation counts that date in the Julian calendar. The platform's 5 to 14 October 1582 do not
+// exist here; they read as CKDateToDay reads a skipped day, ten days later.
 #pragma once
 
 #include <optional>
@@ -28,9 +31,8 @@ std::optional<CKPreciseDateTime> CKSplitVariantDate(double date);
 // CKSplitVariantDate gives none.
 std::optional<CKDateTime> CKRoundVariantDate(double date);
 
-// The date and time whose year, month and day the platform gives for an OLE date, to the second.
-// This is what a text that the platform parsed names: before the reform it is not the day of the
-// same moment, but the date as it was written. None where the platform takes no calendar date.
-std::optional<CKDateTime> CKNamedVariantDate(double date);
+// The OLE date of a day's midnight. Days from the epoch on are counted, without an upper bound.
+// None for a negative day and for a date before the year 100.
+std::optional<double> CKDayToVariantDate(CKDay day);
 
 }  // namespace tsdb

@@ -4,11 +4,10 @@
 
 namespace tsdb {
 
-// The OLE date of the same moment, as CKSplitVariantDate reads it back.
 std::optional<double> JulianDayToOleDate(CKDay day) {
   if (day == kInvalidDay) return 0.0;
   if (day < 0) return std::nullopt;
-  return day >= kOleEpochDay + kFirstOleDate ? day - kOleEpochDay : 0.0;
+  return CKDayToVariantDate(day).value_or(0.0);
 }
 
 double SecondsToOleTime(CKSeconds seconds) {

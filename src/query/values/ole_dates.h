@@ -8,7 +8,8 @@
 
 namespace tsdb {
 
-// 0.0 for kInvalidDay and for a day before the first OLE date; none for any other negative day.
+// The OLE date of the day's year, month and day. 0.0 for kInvalidDay and for a day before the year
+// 100; none for any other negative day.
 std::optional<double> JulianDayToOleDate(CKDay day);
 
 // 0.0 for kInvalidSeconds.

@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 
-#include "foundation/dates/ole_date.h"
 #include "foundation/text/terminated_text.h"
 #include "platform/automation/variant.h"
 #include "query/values/integer_types.h"
@@ -110,10 +109,8 @@ std::optional<CKDateTime> ToMoment(VARIANT& variant) {
     return CKDateTime{static_cast<CKDay>(variant.decVal.Hi32),
                       static_cast<CKSeconds>(variant.decVal.Lo64 >> 32)};
   }
-  // A text names its date, so that a date before the reform that was written as text reads back.
-  const bool isText = variant.vt == VT_BSTR;
   if (!ChangeType(variant, VT_DATE)) return std::nullopt;
-  return isText ? CKNamedVariantDate(variant.date) : OleDateToDayAndSeconds(variant.date);
+  return OleDateToDayAndSeconds(variant.date);
 }
 
 template <class Part>

@@ -33,12 +33,12 @@ TEST(VariantDates, ReadAsTextToTheHundredth) {
       {36526.9999999999, u"2000/01/02 00:00:00.00"},
       {-1.25, u"1899/12/29 06:00:00.00"},
       {-1.9999999999, u"1899/12/30 00:00:00.00"},
-      // The days run on across the reform; before it, the Julian date of the same moment.
-      {-115849, u"1582/10/24 00:00:00.00"},
+      // Before the epoch the year, month and day that the platform names; of the days that the
+      // reform skipped, 14 October reads as 24 October.
       {-115858.5, u"1582/10/15 12:00:00.00"},
-      {-115859, u"1582/10/04 00:00:00.00"},
-      {-115868, u"1582/09/25 00:00:00.00"},
-      {-657434, u"0100/01/03 00:00:00.00"},
+      {-115859, u"1582/10/24 00:00:00.00"},
+      {-115869, u"1582/10/04 00:00:00.00"},
+      {-657434, u"0100/01/01 00:00:00.00"},
       {2958465.5, u"9999/12/31 12:00:00.00"},
       {2958466, u""},
       {-1e300, u""},

@@ -50,15 +50,17 @@ TEST(TypedValue, NumbersAreScaledExactlyAndWithoutAllocating) {
 TEST(TypedValue, DatesAreDayNumbersAndSeconds) {
   EXPECT_EQ(From(2451544, kDbDate).date, 36526.0);
   EXPECT_EQ(From(-1, kDbDate).vt, VT_DATE);
-  EXPECT_EQ(From(2299159, kDbDate).date, -115859.0);  // 4 October 1582, the day before the reform
-  EXPECT_EQ(To<CKDay>(Variant::Date(-115859), kDbDate), 2299159);
-  EXPECT_EQ(From(1757583, kDbDate).date, 0.0);  // 2 January 100, before the first OLE date
+  // 4 October 1582, the day before the reform, keeps its year, month and day.
+  EXPECT_EQ(From(2299159, kDbDate).date, -115869.0);
+  EXPECT_EQ(To<CKDay>(Variant::Date(-115869), kDbDate), 2299159);
+  EXPECT_EQ(From(CKDateToDay(100, 1, 1), kDbDate).date, -657434.0);
+  EXPECT_EQ(From(CKDateToDay(99, 12, 31), kDbDate).date, 0.0);  // before the first OLE date
   EXPECT_EQ(From(CKDateTime{2415017, 21600}, kDbDateTime).date, -1.25);
   EXPECT_EQ(From(43200, kDbTime).date, 0.5);
   EXPECT_EQ(To<CKDateTime>(Variant::Date(-1.25), kDbDateTime), (CKDateTime{2415017, 21600}));
   EXPECT_EQ(To<CKDateTime>(Variant::Date(36526.9999999999), kDbDateTime), (CKDateTime{2451545, 0}));
   EXPECT_EQ(To<CKSeconds>(Variant::Decimal({.Hi32 = 5, .Lo64 = 60ull << 32}), kDbTime), 60);
-  // A text names its date, also before the reform, so that a date written as text reads back.
+  // A text gives the day of the OLE date that it names.
   EXPECT_EQ(To<CKDay>(Variant::Text(u"1582/10/04 06:00:00"), kDbDate), 2299159);
   EXPECT_EQ(To<CKDateTime>(Variant::Text(u"1582/10/04 06:00:00"), kDbDateTime),
             (CKDateTime{2299159, 21600}));

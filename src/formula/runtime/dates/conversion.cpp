@@ -6,14 +6,20 @@
 namespace tsdb {
 
 std::optional<CKDateTime> FLMomentOfOleDate(double date) {
-  // The split starts at the year 100. An earlier date is split 400 years later and moved back.
-  constexpr CKDay kCycleDays = 146097;
-  const CKDay shift = date < kFirstOleDate ? kCycleDays : 0;
+  // The platform's dates start at the year 100, but its calendar repeats itself every 400 years:
+  // an earlier date is read 400 years later and keeps its month and day.
+  constexpr int kCycleYears = 400;
+  constexpr double kCycleDays = 146097;
+  const bool early = date < kFirstOleDate;
 
-  std::optional<CKDateTime> moment = CKRoundVariantDate(date + shift);
+  std::optional<CKDateTime> moment = CKRoundVariantDate(early ? date + kCycleDays : date);
   if (!moment) return std::nullopt;
-  moment->day -= shift;
-  if (!FLIsYearInRange(CKDayToDate(moment->day).year)) return std::nullopt;
+  CKDate named = CKDayToDate(moment->day);
+  if (early) {
+    named.year -= kCycleYears;
+    moment->day = CKDateToDay(named);
+  }
+  if (!FLIsYearInRange(named.year)) return std::nullopt;
   return moment;
 }
 
@@ -24,10 +30,7 @@ std::optional<CKDateTime> FLParseMoment(const KStringW& text, LCID locale, FLMom
 
   DATE date = 0;
   if (FAILED(VarDateFromStr(text.c_str(), locale, flags, &date))) return std::nullopt;
-  // The date as the text writes it, also before the reform.
-  const std::optional<CKDateTime> moment = CKNamedVariantDate(date);
-  if (!moment || !FLIsYearInRange(CKDayToDate(moment->day).year)) return std::nullopt;
-  return moment;
+  return FLMomentOfOleDate(date);
 }
 
 CKDateTime FLWithoutImpliedDate(CKDateTime moment, std::u16string_view text) {

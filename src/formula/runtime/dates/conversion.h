@@ -11,12 +11,12 @@ namespace tsdb {
 
 enum class FLMomentHalves { kBoth, kDateOnly, kTimeOnly };
 
-// Days since 30 December 1899, with the time as the fraction, to the nearest second: the day of the
-// same moment, so a Julian date before 15 October 1582. None outside the years 1 to 9999.
+// Days since 30 December 1899, with the time as the fraction, to the nearest second. A date before
+// the epoch keeps the year, month and day that the platform gives it. None outside the years 1 to
+// 9999.
 std::optional<CKDateTime> FLMomentOfOleDate(double date);
 
-// As the locale writes it, without the user's overrides: the date that the text names, also before
-// the reform. None for any other text.
+// As the locale writes it, without the user's overrides. None for any other text.
 std::optional<CKDateTime> FLParseMoment(const KStringW& text, LCID locale,
                                         FLMomentHalves halves = FLMomentHalves::kBoth);
 
