@@ -1,5 +1,6 @@
 #include "end_to_end/sqlite/sqlite_fixture.h"
 #include "support/allocation/allocation_fault.h"
+#include "tsdb-host/value_text.h"
 
 namespace tsdb::host {
 namespace {
@@ -55,6 +56,32 @@ TEST_F(QueryTest, ASelectionGivesExactlyItsRows) {
             Lines{"13"});
   EXPECT_EQ(selecting(c.Test("Customers.Name", kDbOperatorEqual, c.String(u"' OR 1=1 --"))),
             Lines{});
+}
+
+TEST_F(QueryTest, ADateBeforeTheReformKeepsItsYearMonthAndDay) {
+  WriteSqliteFile(root_.Path(u"orders.db"), R"(
+      DELETE FROM orders;
+      INSERT INTO orders VALUES (11, 1, '0100-01-01', 0), (12, 1, '1000-01-01', 0),
+                                (13, 1, '1582-10-04', 0), (14, 1, '1582-10-15', 0);)");
+  builder::Description shop = Shop();
+  shop.formulas = {{u"Orders", u"Copy", u"{Orders.Placed}"},
+                   {u"Orders", u"Written", u"ToText({Orders.Placed}, 'yyyy-MM-dd')"}};
+  ASSERT_EQ(LogonTo(shop).answer, "0");
+  EXPECT_EQ(Read({"Orders.ID", "Orders.Placed", "Orders.Copy", "Orders.Written"}),
+            (Lines{"11|0100-01-01|0100-01-01|100-01-01", "12|1000-01-01|1000-01-01|1000-01-01",
+                   "13|1582-10-04|1582-10-04|1582-10-04", "14|1582-10-15|1582-10-15|1582-10-15"}));
+
+  Command c{"Orders.ID", "Orders.Placed"};
+  constexpr std::int32_t kFirstOf1000 = 2086307;  // a Julian date, as every day before the reform
+  c.Where(c.Test("Orders.Placed", kDbOperatorEqual,
+                 c.Scalar(kDbDate, DbDateTime{kFirstOf1000, kDbNoTime, 0})));
+  const Rowset rowset(connection_, c);
+  ASSERT_EQ(rowset.Move(kDbMoveFirst), kDbOk);
+  EXPECT_EQ(rowset.Record(), "12|1000-01-01");
+  Variant text;
+  ASSERT_EQ(rowset.Read(1, text, kDbString), kDbOk);
+  EXPECT_EQ(ValueText(text), "1000/01/01 00:00:00.00");
+  EXPECT_EQ(rowset.Move(kDbMoveNext), kDbNoMoreRecords);
 }
 
 TEST_F(QueryTest, AColumnBoundOnceFollowsEveryMove) {
