@@ -85,6 +85,7 @@ bool FLEvaluator::RunFormula(const FLByteCode& code, std::size_t argumentCount) 
 
 bool FLEvaluator::CallCustomFunction(Formula* function, std::size_t argumentCount) {
   if (!function || argumentCount > stack_.size()) return RaiseInternalError();
+  ++customFunctionCalls_;
 
   // An exception ends the whole run, so only the frame has to be restored by a guard.
   const FLValueStack::Frame frame(stack_, argumentCount);

@@ -36,6 +36,9 @@ class FLEvaluator {
                   std::size_t expectedResults, std::vector<FLStackValue>& results,
                   std::int64_t& loopTests);
 
+  // The calls of custom functions that all runs so far have made.
+  std::int64_t customFunctionCalls() const { return customFunctionCalls_; }
+
   // Everything below is for the instructions of the current run.
 
   FLFormulaInterface& host() const { return host_; }
@@ -144,6 +147,7 @@ class FLEvaluator {
   // Taken from a formula that had no value, so that its next value needs no new buffer.
   std::unique_ptr<FLValueBuffer> spareBuffer_;
   const KStringW emptyText_;
+  std::int64_t customFunctionCalls_ = 0;
 };
 
 }  // namespace tsdb

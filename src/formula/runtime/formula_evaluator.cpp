@@ -46,4 +46,8 @@ Status FLFormulaEvaluator::EvaluateProgram(FLFormulaFieldDefinitionBaseInterface
   return status;
 }
 
+std::int64_t FLFormulaEvaluator::GetCustomFunctionCallCount() const {
+  return evaluator_ ? evaluator_->customFunctionCalls() : 0;
+}
+
 }  // namespace tsdb

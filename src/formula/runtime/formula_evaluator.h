@@ -49,6 +49,10 @@ class FLFormulaEvaluator {
                          bool caseSensitive, std::size_t expectedResults,
                          std::vector<FLStackValue>& results, std::int64_t* loopTests = nullptr);
 
+  // How many calls of custom functions all runs so far have made, those of the compiler's constant
+  // folding included.
+  std::int64_t GetCustomFunctionCallCount() const;
+
  private:
   template <class Operation>
   Status WithEvaluator(Operation operation);

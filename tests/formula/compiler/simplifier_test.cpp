@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "compiler_fixture.h"
@@ -96,6 +98,33 @@ TEST_F(Simplifier, LeavesACustomFunctionThatLoopsToTheRun) {
     EXPECT_EQ(Outcome(host, "option loop 200000; Spin(150000)"), "number:150000");
   }
   EXPECT_EQ(CodeOf("Spin(1 + 1)", true), CodeOf("Spin(2)", false));
+}
+
+// Compile work keeps in step with the formula's size: no level computes again what its parts left
+// to the run.
+TEST_F(Simplifier, ComputesEachCustomFunctionCallOnce) {
+  host.AddCustomFunction(u"Spin",
+                         u"function (numberVar n) local numberVar i; for i := 1 to n do 0; n");
+  host.AddCustomFunction(u"Twice", u"function (numberVar x) 2 * x");
+  const std::string nested = Repeated("(", 800) + "Spin(20)" + Repeated(" + 1)", 800);
+  const std::string sum = "Spin(20)" + Repeated(" + Spin(20)", 399);
+  const struct {
+    std::string text;
+    std::int64_t calls;
+  } kCases[] = {
+      {nested, 1},
+      {sum, 400},
+      {"Spin(Twice(Twice(5))) + Twice(3) * Spin(2)", 5},
+      {"Twice(Twice(Twice(1))) + 1", 3},
+  };
+  const FLFormulaEvaluator& evaluator = *host.GetEvaluator();
+  for (const auto& [text, calls] : kCases) {
+    const std::int64_t before = evaluator.GetCustomFunctionCallCount();
+    EXPECT_EQ(Compile(text), kOk);
+    EXPECT_EQ(evaluator.GetCustomFunctionCallCount() - before, calls) << text.substr(0, 40);
+  }
+  EXPECT_EQ(Outcome(host, nested), "number:820");
+  EXPECT_EQ(Outcome(host, sum), "number:8000");
 }
 
 TEST_F(Simplifier, FoldsTheFieldsThatTheHostCallsConstant) {

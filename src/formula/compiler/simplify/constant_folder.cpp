@@ -32,6 +32,14 @@ void PlaceCurrentError(FLFormulaFieldDefinitionBaseInterface& definition, FLSour
                                    error->argument());
 }
 
+bool IsCustomFunctionCall(const FLParseTreeNode& node) {
+  return node.kind == kFunctionCall && node.first->callee().id == FLFunctionId::kCustomFunction;
+}
+
+bool ReadsAField(const FLParseTreeNode& tree) {
+  return !FLForEachNode(&tree, [](const FLParseTreeNode& node) { return node.kind != kField; });
+}
+
 }  // namespace
 
 Status FLConstantFolder::FoldConstants(FLNodePtr& tree) const {
@@ -59,6 +67,7 @@ bool FLConstantFolder::Find(FLNodePtr& slot, Slots& found) const {
       const bool firstIsConstant = Find(node.first, found);
       const bool secondIsConstant = Find(node.second, found);
       if (!firstIsConstant || !secondIsConstant || !IsPure(node.kind)) return false;
+      if (IsCustomFunctionCall(node)) return TryCall(slot, found, foundBefore);
     }
   }
 
@@ -110,6 +119,29 @@ bool FLConstantFolder::IsFoldableFunction(FLFunctionId id) const {
          (folding == FLFolding::kWithClock && rules_.foldClockAndCustomFunctions);
 }
 
+// A call is computed on its own before anything that encloses it, so that it runs once here
+// however deep it lies. Its value replaces it unless it reads a field, whose value may be a
+// different one after a failure further up (see Fold). A failure is left for what encloses the
+// call to meet again and report, or to pass by, where the call lies in a branch that no run takes.
+bool FLConstantFolder::TryCall(FLNodePtr& call, Slots& found, std::size_t foundBefore) const {
+  std::vector<FLStackValue> values;
+  bool loops = false;
+  const Status status = Compute(*call, values, loops);
+  if (status != kOk) CKClearError();
+  if (loops) return false;
+
+  if (status == kOk && !values.empty() && !ReadsAField(*call)) {
+    if (FLNodePtr literal = FLNewConstant(values.front(), call->span)) {
+      found.resize(foundBefore);
+      call = std::move(literal);
+      return true;
+    }
+  }
+  found.resize(foundBefore);
+  found.push_back(&call);
+  return true;
+}
+
 // What fails with the present values of the host's fields may succeed with later ones.
 Status FLConstantFolder::Fold(FLNodePtr& constant) const {
   const Status status = EvaluateAndReplace(constant);
@@ -121,34 +153,30 @@ Status FLConstantFolder::Fold(FLNodePtr& constant) const {
   return withoutFields.FoldConstants(constant);
 }
 
-Status FLConstantFolder::FoldParts(FLParseTreeNode& node) const {
-  const Status status = FoldConstants(node.first);
-  return status != kOk ? status : FoldConstants(node.second);
-}
-
-Status FLConstantFolder::EvaluateAndReplace(FLNodePtr& constant) const {
+Status FLConstantFolder::Compute(const FLParseTreeNode& constant, std::vector<FLStackValue>& values,
+                                 bool& loops) const {
   std::unique_ptr<FLByteCode> code;
-  Status status = FLEncoder(host_).Encode(definition_, constant.get(), code);
+  Status status = FLEncoder(host_).Encode(definition_, &constant, code);
   if (status != kOk) return status;
 
-  const FLSourceSpan span = constant->span;
-  std::vector<FLStackValue> values;
   std::int64_t loopTests = 0;
   status =
       host_.GetEvaluator()->EvaluateProgram(definition_, *code, host_.IsCaseSensitiveComparison(),
                                             /*expectedResults=*/1, values, &loopTests);
-  // The loop tests of a custom function count toward the limit of the whole run, which only the
-  // run knows: what loops stays in the code, so that its value or its error is the run's.
-  if (loopTests > 0 && status != CKError::kOutOfMemory) {
-    if (status != kOk) CKClearError();
-    return FoldParts(*constant);
-  }
-  if (status != kOk) {
-    PlaceCurrentError(definition_, span);
-    return status;
-  }
+  loops = loopTests > 0;
+  if (status != kOk) PlaceCurrentError(definition_, constant.span);
+  return status;
+}
+
+// Only a custom function loops, and each call of one has been tried on its own before: what is
+// found to be constant does not loop.
+Status FLConstantFolder::EvaluateAndReplace(FLNodePtr& constant) const {
+  std::vector<FLStackValue> values;
+  bool loops = false;
+  if (const Status status = Compute(*constant, values, loops); status != kOk) return status;
   if (values.empty()) return kOk;  // it met a null field, and so will each run
 
+  const FLSourceSpan span = constant->span;
   FLNodePtr literal = FLNewConstant(values.front(), span);
   if (!literal) return FLSetFormulaError(CKError::kFailure, &definition_, span.start, span.end);
   constant = std::move(literal);

@@ -7,6 +7,8 @@
 
 namespace tsdb {
 
+class FLStackValue;
+
 // A failure is recorded as a formula error at the subtree that could not be computed.
 class FLConstantFolder {
  public:
@@ -28,10 +30,16 @@ class FLConstantFolder {
   bool IsConstantField(const FLFieldDefinitionInterface& field) const;
   bool IsFoldableFunction(FLFunctionId id) const;
 
+  // Computes a custom function's call whose arguments are constant, and answers whether the call
+  // is constant. A call that loops is not: its loop tests count toward the limit of the whole run,
+  // which only the run knows, so it stays in the code and its value or its error is the run's.
+  bool TryCall(FLNodePtr& call, Slots& found, std::size_t foundBefore) const;
+
   Status Fold(FLNodePtr& constant) const;
-  // Folds the constant subtrees below a node that is left as it is.
-  Status FoldParts(FLParseTreeNode& node) const;
   Status EvaluateAndReplace(FLNodePtr& constant) const;
+  // `loops` tells whether the subtree made a loop test, whether or not it failed.
+  Status Compute(const FLParseTreeNode& constant, std::vector<FLStackValue>& values,
+                 bool& loops) const;
 
   FLFormulaInterface& host_;
   FLFormulaFieldDefinitionBaseInterface& definition_;
