@@ -127,7 +127,10 @@ FLStackValue FLStackValue::Default(FLValueType type) {
   // The members start out as the defaults of all the scalars.
   FLStackValue scalar;
   scalar.kind_ = FLScalarKindOf(type);
-  return FLIsRangeValueType(type) ? Range(scalar, scalar) : scalar;
+  if (!FLIsRangeValueType(type)) return scalar;
+  // A null end is left out, as when a stored range is read back, so that a copy answers as the
+  // original does.
+  return MakeRangeChecked(scalar, scalar, kBothIncluded);
 }
 
 FLValueType FLStackValue::type() const {

@@ -71,8 +71,8 @@ class FLStackValue {
   static FLStackValue MakeRangeChecked(FLStackValue lower, FLStackValue upper, FLRangeBits bits);
   // The elements are of the array type's element type.
   static FLStackValue Array(FLValueType arrayType, std::vector<FLStackValue> elements = {});
-  // Zero, false, null, the empty string, a range of two such, or an empty array; of kind kNone for
-  // a type without values.
+  // Zero, false, null, the empty string, a range of two such (whose null bounds are absent), or an
+  // empty array; of kind kNone for a type without values.
   static FLStackValue Default(FLValueType type);
 
   Kind kind() const { return kind_; }
