@@ -11,7 +11,8 @@
 namespace tsdb {
 namespace {
 
-// All that planning needs of a link, each read from the engine at most once.
+// All that planning needs of a link, each read from the engine at most once. A null link keeps
+// its place in the plan, so that the level sort meets it where it stands.
 struct OLLink {
   qe::ILink* link = nullptr;
   KStringW from;
@@ -59,30 +60,37 @@ HRESULT IsEquality(const OLLink& link, bool& equality) {
   return S_OK;
 }
 
-// Where `link` goes among those already placed; nowhere yet when it continues none of them.
+// Where `link` goes among those already placed; nowhere yet when it continues none of them. Null
+// links match nothing and end no run.
 std::optional<Position> FindPlace(const OLLinkList& placed, const OLLink& link, bool innerFirst) {
   const Position end = placed.end();
-  const auto first = [&](auto matches) { return std::find_if(placed.begin(), end, matches); };
+  const auto find = [&](Position from, auto matches) {
+    return std::find_if(from, end, [&](const OLLink* o) { return o->link && matches(o); });
+  };
+  const auto runEnd = [&](Position from, auto inRun) {
+    return find(from, [&](const OLLink* o) { return !inRun(o); });
+  };
 
   const auto samePair = [&](const OLLink* o) { return o->from == link.from && o->to == link.to; };
-  if (const Position match = first(samePair); match != end) {
-    return std::find_if_not(match, end, samePair);
+  if (const Position match = find(placed.begin(), samePair); match != end) {
+    return runEnd(match, samePair);
   }
 
   const auto sameFrom = [&](const OLLink* o) { return o->from == link.from; };
-  if (const Position match = first(sameFrom); match != end) {
-    const Position groupEnd = std::find_if_not(match, end, sameFrom);
+  if (const Position match = find(placed.begin(), sameFrom); match != end) {
+    const Position groupEnd = runEnd(match, sameFrom);
     if (!innerFirst || !link.isInner) return groupEnd;
-    return std::find_if(match, groupEnd, [](const OLLink* o) { return !o->isInner; });
+    const Position outer = find(match, [](const OLLink* o) { return !o->isInner; });
+    return outer < groupEnd ? outer : groupEnd;
   }
 
   const auto reachesIt = [&](const OLLink* o) { return o->to == link.from; };
-  if (const Position match = first(reachesIt); match != end) {
-    return std::find_if(match, end, [&](const OLLink* o) { return o->from != (*match)->from; });
+  if (const Position match = find(placed.begin(), reachesIt); match != end) {
+    return runEnd(match, [&](const OLLink* o) { return o->from == (*match)->from; });
   }
 
   const auto reachedByIt = [&](const OLLink* o) { return o->from == link.to; };
-  if (const Position match = first(reachedByIt); match != end) return match;
+  if (const Position match = find(placed.begin(), reachedByIt); match != end) return match;
   return std::nullopt;
 }
 
@@ -100,7 +108,7 @@ OLLinkList OrderByConnection(OLLinkList pending, bool innerFirst) {
     if (!changed) MoveLinkToOrdered(placed, pending, placed.begin(), pending.begin());
     changed = false;
     for (Position link = pending.begin(); link != pending.end();) {
-      if (const auto place = FindPlace(placed, **link, innerFirst)) {
+      if (const auto place = (*link)->link ? FindPlace(placed, **link, innerFirst) : std::nullopt) {
         link = MoveLinkToOrdered(placed, pending, *place, link);
         changed = true;
       } else {
@@ -139,10 +147,12 @@ HRESULT FindPlaceInLevel(const OLLinkList& result, const OLLink& link, bool inne
   return S_OK;
 }
 
-// Breadth first: all links from a table, then all from each table that those reach.
+// Breadth first: all links from a table, then all from each table that those reach. Answers
+// S_FALSE at the first null link that it meets.
 HRESULT SortByLevel(OLLinkList remaining, bool innerFirst, OLLinkList& result) {
   const auto takeLinksFrom = [&](const KStringW& table) {
     for (Position link = remaining.begin(); link != remaining.end();) {
+      if (!(*link)->link) return S_FALSE;
       if ((*link)->from != table) {
         ++link;
         continue;
@@ -159,10 +169,10 @@ HRESULT SortByLevel(OLLinkList remaining, bool innerFirst, OLLinkList& result) {
   while (!remaining.empty()) {
     std::size_t cursor = result.size();
     HRESULT status = takeLinksFrom(remaining.front()->from);
-    for (; SUCCEEDED(status) && cursor < result.size(); ++cursor) {
+    for (; status == S_OK && cursor < result.size(); ++cursor) {
       status = takeLinksFrom(result[cursor]->to);
     }
-    if (FAILED(status)) return status;
+    if (status != S_OK) return status;
   }
   return S_OK;
 }
@@ -186,16 +196,16 @@ HRESULT OrderLinks(std::span<const ComPtr<qe::ILink>> links,
   if (preferences.sortByJoinType && preferences.sortByLevel) return S_FALSE;
 
   const Questions questions = QuestionsFor(links.size(), preferences);
-  std::vector<OLLink> read;
-  for (const ComPtr<qe::ILink>& link : links) {
-    if (!link) continue;
-    const HRESULT result = ReadLink(*link, questions, read.emplace_back());
+  std::vector<OLLink> read(links.size());
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    if (!links[i]) continue;
+    const HRESULT result = ReadLink(*links[i], questions, read[i]);
     if (FAILED(result)) return result;
   }
-  if (preferences.sortByLevel && read.size() != links.size()) return S_FALSE;
 
   OLLinkList plan;
-  if (const HRESULT result = Plan(read, preferences, plan); FAILED(result)) return result;
+  if (const HRESULT result = Plan(read, preferences, plan); result != S_OK) return result;
+  std::erase_if(plan, [](const OLLink* link) { return !link->link; });
   ordered.reserve(ordered.size() + plan.size());
   for (const OLLink* link : plan) ordered.emplace_back(link->link);
   return S_OK;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dictionary/model/dict_field.h"
 #include "dictionary/model/dict_table_link.h"
 #include "dictionary/physical/physical_table.h"
 #include "foundation/messages/query_messages.h"
@@ -29,7 +30,8 @@ Status DictReadTableInfo::AllocateRecordBuffer(std::span<DictField* const> keyFi
     const std::optional<ValueCarrier> carrier = FindValueCarrier(*field);
     if (!carrier || carrier->length > kMaxKeySize - offset) return CKError::kFailure;
     keyFields_.push_back(carrier->field);
-    key_.parts.push_back({ByteSpan(keyBuffer_).subspan(offset, carrier->length)});
+    key_.parts.push_back({.value = ByteSpan(keyBuffer_).subspan(offset, carrier->length),
+                          .type = carrier->field->GetValueType()});
     offset += carrier->length;
   }
   return kOk;

@@ -7,6 +7,7 @@
 
 #include "foundation/bytes/byte_span.h"
 #include "foundation/messages/status.h"
+#include "tsdb/value_types.h"
 
 namespace tsdb {
 
@@ -19,6 +20,9 @@ struct LookupKey {
   struct Part {
     ByteSpan value;  // zeros where it is null
     bool isNull = true;
+    // Laid out as the formula engine holds values (see typed_value.h), which need not be the type
+    // of the key field that it is sought in: a formula gives a scaled double.
+    DbValueType type = kDbUnset;
   };
 
   const PhysicalIndex* index = nullptr;

@@ -89,6 +89,16 @@ TEST_F(OrderLinksTest, DeclinesBothSortsAndANullLinkInTheLevelSort) {
   EXPECT_TRUE(ordered_.empty());
 }
 
+TEST_F(OrderLinksTest, FailsTheLevelSortOverAReadThatComesBeforeTheNullLink) {
+  // Planned as Ea EE DD -, so EE's comparison is read before the null link is met.
+  const Links links = Parse("- DD Ea EE");
+  const auto failure = static_cast<HRESULT>(0x8004A003);
+  engine_.faults().Fail("Link::GetComparison", failure);
+  EXPECT_EQ(OrderLinks(links, ordered_, kByLevelInnerFirst), failure);
+  EXPECT_EQ(OrderLinks(links, ordered_, kByLevel), 1);
+  EXPECT_TRUE(ordered_.empty());
+}
+
 TEST_F(OrderLinksTest, ReadsEachLinkOnceAndStopsAtAFailedRead) {
   const Links links = Parse("AB* AC< AD AE< AF");
   ASSERT_EQ(OrderLinks(links, ordered_, kByLevelInnerFirst), S_OK);

@@ -1,4 +1,5 @@
-// Tables of 32-bit numbers for the reading machinery to read.
+// Tables of 32-bit numbers for the reading machinery to read. A link finds the numbers that equal
+// the values that it seeks, whatever their type.
 #pragma once
 
 #include <cstring>
@@ -8,7 +9,9 @@
 
 #include "dictionary/physical/physical_table.h"
 #include "foundation/messages/dictionary_messages.h"
+#include "foundation/variants/variant_compare.h"
 #include "query/reading/table_reader.h"
+#include "query/values/typed_value.h"
 
 namespace tsdb {
 
@@ -62,9 +65,15 @@ class MemoryTables final : public TableOpener {
 
     bool Matches(const LookupKey& key) const {
       for (std::size_t i = 0; i < key.parts.size(); ++i) {
-        std::int32_t sought = 0;
-        std::memcpy(&sought, key.parts[i].value.data(), sizeof sought);
-        if (CellOf(*key.index->GetKeyField(i)) != sought) return false;
+        const auto& cell = CellOf(*key.index->GetKeyField(i));
+        if (!cell) return false;
+        Variant sought;
+        Variant stored;
+        if (ValueToVariant(key.parts[i].value.data(), key.parts[i].type, sought) != kOk ||
+            ValueToVariant(&*cell, kDbInt32, stored) != kOk ||
+            CKVariantCompare(sought, stored, true) != VARCMP_EQ) {
+          return false;
+        }
       }
       return true;
     }

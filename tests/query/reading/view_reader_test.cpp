@@ -175,6 +175,15 @@ TEST_F(ViewReading, FormulasSeeTheRecordBeingRead) {
   EXPECT_EQ(values, "20 40 60 ");
 }
 
+TEST_F(ViewReading, ALinkFromAFormulaLooksUpItsValue) {
+  description_.formulas = {{u"M", u"Tenth", u"{M.V} / 10"}};
+  Link(u"M", u"A", u"Tenth");
+  tables_.rows[u"M"] = {{1, 10}, {2, 20}, {3, 35}};
+  tables_.rows[u"A"] = {{0, 99}, {2, 21}, {4, 44}, {1, 11}, {3, 33}};
+  Use({u"M.V", u"A.V"});
+  EXPECT_EQ(ReadAll(), "10,11 20,21 35,- ");
+}
+
 TEST_F(ViewReading, WhatCannotBeReadDoesNotStart) {
   description_.tables[0].fields.push_back({u"Long", kDbString, 1024});
   description_.links = {{u"M", {u"Long"}, u"A", {u"ByK"}}, {u"B", {u"K"}, u"A", {u"ByK", u"ByKV"}}};
