@@ -65,6 +65,28 @@ std::vector<ValueUse> HoldVariables(const FLFormulaFieldDefinitionBaseInterface&
   return held;
 }
 
+// A custom function that has never compiled has no signature, and is taken to loop.
+bool StartsALoop(const FLParseTreeNode& node) {
+  using enum FLTokenKind;
+  switch (node.kind) {
+    case kFor:
+    case kWhileLoop:
+    case kWhileWend:
+    case kDoWhileLoop: return true;
+    case kFunctionName: {
+      const FLFieldUse& function = node.callee().customFunction;
+      if (!function) return false;
+      const FLCustomFunctionInfo* info = function->AsCustomFunction()->GetCustomFunctionInfo();
+      return !info || info->loops();
+    }
+    default: return false;
+  }
+}
+
+bool MayLoop(const FLParseTreeNode& tree) {
+  return !FLForEachNode(&tree, [](const FLParseTreeNode& node) { return !StartsALoop(node); });
+}
+
 }  // namespace
 
 FLFormCompiler::FLFormCompiler(FLFormulaInterface& host,
@@ -173,6 +195,7 @@ bool FLFormCompiler::RegisterCustomFunction(FLNodePtr& tree) {
   const FLValueType type = tree->type;
   auto info = std::make_unique<FLCustomFunctionInfo>(type);
   info->SetArguments(std::move(arguments));
+  info->SetLoops(MayLoop(*tree));
   if (FLIsSizedValueType(type)) info->TakeBody(std::move(tree));
   formula_.AsCustomFunction()->SetCustomFunctionInfo(std::move(info));
   return true;

@@ -34,6 +34,11 @@ class FLCustomFunctionInfo {
 
   FLValueType returnType() const { return returnType_; }
 
+  // Whether a call may run a loop: the body holds one, or calls a custom function that may. Such a
+  // call is never folded, so that the run's loop limit, and its count across calls, always apply.
+  bool loops() const { return loops_; }
+  void SetLoops(bool loops) { loops_ = loops; }
+
   const FLCustomFunctionArgInfoList& arguments() const { return arguments_; }
   void SetArguments(FLCustomFunctionArgInfoList arguments) { arguments_ = std::move(arguments); }
   // The number of required parameters.
@@ -50,6 +55,7 @@ class FLCustomFunctionInfo {
 
  private:
   FLValueType returnType_;
+  bool loops_ = false;
   FLCustomFunctionArgInfoList arguments_;
   FLNodePtr body_;
 };

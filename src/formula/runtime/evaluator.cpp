@@ -58,12 +58,10 @@ Status FLEvaluator::EvaluateCondition(Formula& formula, bool caseSensitive, bool
 }
 
 Status FLEvaluator::Evaluate(Formula& formula, const FLByteCode& code, bool caseSensitive,
-                             std::size_t expectedResults, std::vector<FLStackValue>& results,
-                             std::int64_t& loopTests) {
+                             std::size_t expectedResults, std::vector<FLStackValue>& results) {
   const ScopedRun run(*this, formula, caseSensitive);
-  const bool ended = RunProgram(code, 0, expectedResults);
-  loopTests = run_->loopCount;
-  if (ended) {
+  ++counts_.programs;
+  if (RunProgram(code, 0, expectedResults)) {
     const std::span<FLStackValue> values = stack_.Top(expectedResults);
     results.assign(values.begin(), values.end());
   }
@@ -85,7 +83,7 @@ bool FLEvaluator::RunFormula(const FLByteCode& code, std::size_t argumentCount) 
 
 bool FLEvaluator::CallCustomFunction(Formula* function, std::size_t argumentCount) {
   if (!function || argumentCount > stack_.size()) return RaiseInternalError();
-  ++customFunctionCalls_;
+  ++counts_.customFunctionCalls;
 
   // An exception ends the whole run, so only the frame has to be restored by a guard.
   const FLValueStack::Frame frame(stack_, argumentCount);

@@ -33,11 +33,9 @@ class FLEvaluator {
   Status EvaluateForHost(Formula& formula, bool caseSensitive, const FLEvaluationContext& context);
   Status EvaluateCondition(Formula& formula, bool caseSensitive, bool& result);
   Status Evaluate(Formula& formula, const FLByteCode& code, bool caseSensitive,
-                  std::size_t expectedResults, std::vector<FLStackValue>& results,
-                  std::int64_t& loopTests);
+                  std::size_t expectedResults, std::vector<FLStackValue>& results);
 
-  // The calls of custom functions that all runs so far have made.
-  std::int64_t customFunctionCalls() const { return customFunctionCalls_; }
+  const FLRunCounts& counts() const { return counts_; }
 
   // Everything below is for the instructions of the current run.
 
@@ -147,7 +145,7 @@ class FLEvaluator {
   // Taken from a formula that had no value, so that its next value needs no new buffer.
   std::unique_ptr<FLValueBuffer> spareBuffer_;
   const KStringW emptyText_;
-  std::int64_t customFunctionCalls_ = 0;
+  FLRunCounts counts_;
 };
 
 }  // namespace tsdb

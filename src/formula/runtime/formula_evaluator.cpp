@@ -35,19 +35,15 @@ Status FLFormulaEvaluator::EvaluateCondition(FLFormulaFieldDefinitionBaseInterfa
 Status FLFormulaEvaluator::EvaluateProgram(FLFormulaFieldDefinitionBaseInterface& formula,
                                            const FLByteCode& code, bool caseSensitive,
                                            std::size_t expectedResults,
-                                           std::vector<FLStackValue>& results,
-                                           std::int64_t* loopTests) {
+                                           std::vector<FLStackValue>& results) {
   results.clear();
-  std::int64_t tests = 0;
-  const Status status = WithEvaluator([&](FLEvaluator& evaluator) {
-    return evaluator.Evaluate(formula, code, caseSensitive, expectedResults, results, tests);
+  return WithEvaluator([&](FLEvaluator& evaluator) {
+    return evaluator.Evaluate(formula, code, caseSensitive, expectedResults, results);
   });
-  if (loopTests) *loopTests = tests;
-  return status;
 }
 
-std::int64_t FLFormulaEvaluator::GetCustomFunctionCallCount() const {
-  return evaluator_ ? evaluator_->customFunctionCalls() : 0;
+FLRunCounts FLFormulaEvaluator::GetRunCounts() const {
+  return evaluator_ ? evaluator_->counts() : FLRunCounts{};
 }
 
 }  // namespace tsdb

@@ -25,6 +25,11 @@ struct FLEvaluationContext {
   void* gridContext = nullptr;
 };
 
+struct FLRunCounts {
+  std::int64_t programs = 0;  // the pieces of formulas that EvaluateProgram ran
+  std::int64_t customFunctionCalls = 0;
+};
+
 // Each operation answers the latest error of the run, which is also the thread's current error, and
 // throws nothing. A run that meets a null field ends there, without a value and without an error.
 // The host may start another run while it answers a question of the current one.
@@ -43,15 +48,13 @@ class FLFormulaEvaluator {
                            bool& result);
 
   // Runs a piece of a formula, which must leave `expectedResults` values, and hands them out in
-  // order; none when it meets a null field or fails. Local variables keep their values. A given
-  // `loopTests` receives the number of loop tests that the piece made, whether or not it failed.
+  // order; none when it meets a null field or fails. Local variables keep their values.
   Status EvaluateProgram(FLFormulaFieldDefinitionBaseInterface& formula, const FLByteCode& code,
                          bool caseSensitive, std::size_t expectedResults,
-                         std::vector<FLStackValue>& results, std::int64_t* loopTests = nullptr);
+                         std::vector<FLStackValue>& results);
 
-  // How many calls of custom functions all runs so far have made, those of the compiler's constant
-  // folding included.
-  std::int64_t GetCustomFunctionCallCount() const;
+  // What all runs so far have done, those of the compiler's constant folding included.
+  FLRunCounts GetRunCounts() const;
 
  private:
   template <class Operation>

@@ -84,47 +84,91 @@ TEST_F(Simplifier, FailsAtTheFirstConstantThatCannotBeComputed) {
   EXPECT_EQ(CKGetCurrentError()->cause().code(), 29314);
 }
 
-// Only the run knows how many loop tests come before and after a call, and which limit holds.
-TEST_F(Simplifier, LeavesACustomFunctionThatLoopsToTheRun) {
-  host.AddCustomFunction(u"Spin",
-                         u"function (numberVar n) local numberVar i; for i := 1 to n do 0; n");
+class CustomFunctions : public Simplifier {
+ protected:
+  void SetUp() override {
+    Simplifier::SetUp();
+    host.AddCustomFunction(u"Spin",
+                           u"function (numberVar n) local numberVar i; for i := 1 to n do 0; n");
+    host.AddCustomFunction(
+        u"Walk", u"function (numberVar n) local numberVar i := 0; while i < n do i := i + 1; n");
+    host.AddCustomFunction(u"Both", u"function (numberVar n) Spin(n) + Walk(n)");
+    host.AddCustomFunction(u"Twice", u"function (numberVar x) 2 * x");
+    host.AddCustomFunction(u"Inverse", u"function (numberVar x) 1 / x");
+  }
+};
+
+// Only the run knows how many loop tests come before and after a call, and which limit holds, so
+// a function that may loop is no more folded than a loop is.
+TEST_F(CustomFunctions, ThatMayLoopAreLeftToTheRun) {
+  const char* const kCases[][2] = {
+      {"option loop 5; Spin(20)", "error:29358"},
+      {"option loop 30; local numberVar x := Spin(20); x + Spin(20)", "error:29358"},
+      {"option loop 50; Spin(20) + Spin(20)", "number:40"},
+      {"option loop 200000; Spin(150000)", "number:150000"},
+      {"option loop 43; Both(10) + Both(10)", "error:29358"},
+      {"option loop 44; Both(10) + Both(10)", "number:40"},
+      {"if false then Twice(Twice(Inverse(0))) else 3", "number:3"},
+  };
   for (const bool fold : {true, false}) {
     SCOPED_TRACE(fold);
     host.GetCompiler()->SetOptions({.foldConstants = fold});
-    EXPECT_EQ(Outcome(host, "option loop 5; Spin(20)"), "error:29358");
-    EXPECT_EQ(Outcome(host, "option loop 30; local numberVar x := Spin(20); x + Spin(20)"),
-              "error:29358");
-    EXPECT_EQ(Outcome(host, "option loop 50; Spin(20) + Spin(20)"), "number:40");
-    EXPECT_EQ(Outcome(host, "option loop 200000; Spin(150000)"), "number:150000");
+    for (const auto& [text, outcome] : kCases) EXPECT_EQ(Outcome(host, text), outcome) << text;
   }
-  EXPECT_EQ(CodeOf("Spin(1 + 1)", true), CodeOf("Spin(2)", false));
+  EXPECT_EQ(CodeOf("Spin(1 + 1) + Twice(Twice(2))", true), CodeOf("Spin(2) + 8", false));
+  EXPECT_EQ(CodeOf("if false then Twice(Twice(Inverse(0))) else 3", true), CodeOf("3", false));
 }
 
-// Compile work keeps in step with the formula's size: no level computes again what its parts left
-// to the run.
-TEST_F(Simplifier, ComputesEachCustomFunctionCallOnce) {
-  host.AddCustomFunction(u"Spin",
-                         u"function (numberVar n) local numberVar i; for i := 1 to n do 0; n");
-  host.AddCustomFunction(u"Twice", u"function (numberVar x) 2 * x");
-  const std::string nested = Repeated("(", 800) + "Spin(20)" + Repeated(" + 1)", 800);
-  const std::string sum = "Spin(20)" + Repeated(" + Spin(20)", 399);
+// The constants beside it are folded still, and so fail at compile time even in a branch that no
+// run takes, as they do beside a loop.
+TEST_F(CustomFunctions, ThatMayLoopLeaveTheConstantsBesideThemToFail) {
+  for (const char* text : {"if false then Spin(2) + 1 / 0 else 1",
+                           "numberVar i; if false then (for i := 1 to 2 do 0; 1 / 0) else 1"}) {
+    host.GetCompiler()->SetOptions({.foldConstants = true});
+    EXPECT_EQ(Compile(text), 29314) << text;
+    host.GetCompiler()->SetOptions({.foldConstants = false});
+    EXPECT_EQ(Outcome(host, text), "number:1") << text;
+  }
+}
+
+// Each largest constant is computed once, as a whole, so compile work keeps in step with the
+// formula's size.
+TEST_F(CustomFunctions, AreComputedOnceWithTheLargestConstantAroundThem) {
+  const auto nested = [](std::string_view call, int depth, std::string_view inside) {
+    return Repeated(call, depth) + std::string(inside) + Repeated(")", depth);
+  };
+  const std::string ones = "Sum([1" + Repeated(", 1", 998) + "])";
+  const auto deadBranch = [&](int depth) {
+    return "if false then " + nested("Twice(", depth, "1 / 0" + Repeated(" + " + ones, 40)) +
+           " else 1";
+  };
   const struct {
     std::string text;
-    std::int64_t calls;
+    Status status;
+    FLRunCounts work;
   } kCases[] = {
-      {nested, 1},
-      {sum, 400},
-      {"Spin(Twice(Twice(5))) + Twice(3) * Spin(2)", 5},
-      {"Twice(Twice(Twice(1))) + 1", 3},
+      {nested("Twice(", 400, "1"), kOk, {1, 400}},
+      {nested("Twice(", 800, "1"), kOk, {1, 800}},
+      // A failure is computed again without the fields that the host may call constant. The
+      // innermost call fails before any other is made.
+      {nested("Twice(", 400, "Inverse(0)"), 29358, {2, 2}},
+      {nested("Twice(", 800, "Inverse(0)"), 29358, {2, 2}},
+      {deadBranch(450), kOk, {1, 0}},
+      {deadBranch(900), kOk, {1, 0}},
+      {"Spin(1000)" + Repeated(" + Spin(1000)", 989), kOk, {0, 0}},
+      {Repeated("(", 800) + "Spin(20)" + Repeated(" + 1)", 800), kOk, {0, 0}},
+      {"Spin(Twice(Twice(5))) + Twice(3) * Spin(2)", kOk, {2, 3}},
+      {"Twice(Twice(Twice(1))) + 1", kOk, {1, 3}},
   };
   const FLFormulaEvaluator& evaluator = *host.GetEvaluator();
-  for (const auto& [text, calls] : kCases) {
-    const std::int64_t before = evaluator.GetCustomFunctionCallCount();
-    EXPECT_EQ(Compile(text), kOk);
-    EXPECT_EQ(evaluator.GetCustomFunctionCallCount() - before, calls) << text.substr(0, 40);
+  for (const auto& [text, status, work] : kCases) {
+    const FLRunCounts before = evaluator.GetRunCounts();
+    EXPECT_EQ(Compile(text), status) << text.substr(0, 40);
+    const FLRunCounts after = evaluator.GetRunCounts();
+    EXPECT_EQ(after.programs - before.programs, work.programs) << text.substr(0, 40);
+    EXPECT_EQ(after.customFunctionCalls - before.customFunctionCalls, work.customFunctionCalls)
+        << text.substr(0, 40);
   }
-  EXPECT_EQ(Outcome(host, nested), "number:820");
-  EXPECT_EQ(Outcome(host, sum), "number:8000");
 }
 
 TEST_F(Simplifier, FoldsTheFieldsThatTheHostCallsConstant) {

@@ -1,10 +1,10 @@
 #include "formula/compiler/simplify/constant_folder.h"
 
-#include <cstdint>
 #include <memory>
 
 #include "formula/compiler/encode/encoder.h"
 #include "formula/compiler/simplify/literals.h"
+#include "formula/core/custom_function_info.h"
 #include "formula/core/formula_error.h"
 #include "formula/runtime/builtins/builtin.h"
 #include "formula/runtime/formula_evaluator.h"
@@ -32,14 +32,6 @@ void PlaceCurrentError(FLFormulaFieldDefinitionBaseInterface& definition, FLSour
                                    error->argument());
 }
 
-bool IsCustomFunctionCall(const FLParseTreeNode& node) {
-  return node.kind == kFunctionCall && node.first->callee().id == FLFunctionId::kCustomFunction;
-}
-
-bool ReadsAField(const FLParseTreeNode& tree) {
-  return !FLForEachNode(&tree, [](const FLParseTreeNode& node) { return node.kind != kField; });
-}
-
 }  // namespace
 
 Status FLConstantFolder::FoldConstants(FLNodePtr& tree) const {
@@ -58,7 +50,7 @@ bool FLConstantFolder::Find(FLNodePtr& slot, Slots& found) const {
   switch (node.kind) {
     case kSequence:
     case kList: return FindInChain(slot, found);
-    case kFunctionName: return IsFoldableFunction(node.callee().id);
+    case kFunctionName: return IsFoldableFunction(node.callee());
     case kEvaluateAfter: return false;  // needs the field itself, not its value
     case kField:
       if (!IsConstantField(node.field())) return false;
@@ -67,7 +59,6 @@ bool FLConstantFolder::Find(FLNodePtr& slot, Slots& found) const {
       const bool firstIsConstant = Find(node.first, found);
       const bool secondIsConstant = Find(node.second, found);
       if (!firstIsConstant || !secondIsConstant || !IsPure(node.kind)) return false;
-      if (IsCustomFunctionCall(node)) return TryCall(slot, found, foundBefore);
     }
   }
 
@@ -111,35 +102,16 @@ bool FLConstantFolder::IsConstantField(const FLFieldDefinitionInterface& field) 
          host_.AreAdjacentRecordFieldsConstant(definition_.GetConstantClass());
 }
 
-bool FLConstantFolder::IsFoldableFunction(FLFunctionId id) const {
-  if (id == FLFunctionId::kCustomFunction) return rules_.foldClockAndCustomFunctions;
-  const FLBuiltIn* builtIn = FLFindBuiltIn(id);
+bool FLConstantFolder::IsFoldableFunction(const FLCallee& callee) const {
+  if (callee.id == FLFunctionId::kCustomFunction) {
+    const FLCustomFunctionInfo* info =
+        callee.customFunction->AsCustomFunction()->GetCustomFunctionInfo();
+    return rules_.foldClockAndCustomFunctions && info && !info->loops();
+  }
+  const FLBuiltIn* builtIn = FLFindBuiltIn(callee.id);
   const FLFolding folding = builtIn ? builtIn->folding : FLFolding::kNever;
   return folding == FLFolding::kAlways ||
          (folding == FLFolding::kWithClock && rules_.foldClockAndCustomFunctions);
-}
-
-// A call is computed on its own before anything that encloses it, so that it runs once here
-// however deep it lies. Its value replaces it unless it reads a field, whose value may be a
-// different one after a failure further up (see Fold). A failure is left for what encloses the
-// call to meet again and report, or to pass by, where the call lies in a branch that no run takes.
-bool FLConstantFolder::TryCall(FLNodePtr& call, Slots& found, std::size_t foundBefore) const {
-  std::vector<FLStackValue> values;
-  bool loops = false;
-  const Status status = Compute(*call, values, loops);
-  if (status != kOk) CKClearError();
-  if (loops) return false;
-
-  if (status == kOk && !values.empty() && !ReadsAField(*call)) {
-    if (FLNodePtr literal = FLNewConstant(values.front(), call->span)) {
-      found.resize(foundBefore);
-      call = std::move(literal);
-      return true;
-    }
-  }
-  found.resize(foundBefore);
-  found.push_back(&call);
-  return true;
 }
 
 // What fails with the present values of the host's fields may succeed with later ones.
@@ -153,30 +125,21 @@ Status FLConstantFolder::Fold(FLNodePtr& constant) const {
   return withoutFields.FoldConstants(constant);
 }
 
-Status FLConstantFolder::Compute(const FLParseTreeNode& constant, std::vector<FLStackValue>& values,
-                                 bool& loops) const {
+Status FLConstantFolder::EvaluateAndReplace(FLNodePtr& constant) const {
   std::unique_ptr<FLByteCode> code;
-  Status status = FLEncoder(host_).Encode(definition_, &constant, code);
+  Status status = FLEncoder(host_).Encode(definition_, constant.get(), code);
   if (status != kOk) return status;
 
-  std::int64_t loopTests = 0;
-  status =
-      host_.GetEvaluator()->EvaluateProgram(definition_, *code, host_.IsCaseSensitiveComparison(),
-                                            /*expectedResults=*/1, values, &loopTests);
-  loops = loopTests > 0;
-  if (status != kOk) PlaceCurrentError(definition_, constant.span);
-  return status;
-}
-
-// Only a custom function loops, and each call of one has been tried on its own before: what is
-// found to be constant does not loop.
-Status FLConstantFolder::EvaluateAndReplace(FLNodePtr& constant) const {
+  const FLSourceSpan span = constant->span;
   std::vector<FLStackValue> values;
-  bool loops = false;
-  if (const Status status = Compute(*constant, values, loops); status != kOk) return status;
+  status = host_.GetEvaluator()->EvaluateProgram(
+      definition_, *code, host_.IsCaseSensitiveComparison(), /*expectedResults=*/1, values);
+  if (status != kOk) {
+    PlaceCurrentError(definition_, span);
+    return status;
+  }
   if (values.empty()) return kOk;  // it met a null field, and so will each run
 
-  const FLSourceSpan span = constant->span;
   FLNodePtr literal = FLNewConstant(values.front(), span);
   if (!literal) return FLSetFormulaError(CKError::kFailure, &definition_, span.start, span.end);
   constant = std::move(literal);

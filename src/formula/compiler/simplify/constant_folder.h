@@ -7,8 +7,6 @@
 
 namespace tsdb {
 
-class FLStackValue;
-
 // A failure is recorded as a formula error at the subtree that could not be computed.
 class FLConstantFolder {
  public:
@@ -16,7 +14,8 @@ class FLConstantFolder {
                    FLFoldingRules rules)
       : host_(host), definition_(definition), rules_(rules) {}
 
-  // Replaces each largest constant subtree by its value, from left to right.
+  // Replaces each largest constant subtree by its value, from left to right, each computed once as
+  // a whole.
   Status FoldConstants(FLNodePtr& tree) const;
 
  private:
@@ -28,18 +27,11 @@ class FLConstantFolder {
   bool FindInChain(FLNodePtr& chain, Slots& found) const;
 
   bool IsConstantField(const FLFieldDefinitionInterface& field) const;
-  bool IsFoldableFunction(FLFunctionId id) const;
-
-  // Computes a custom function's call whose arguments are constant, and answers whether the call
-  // is constant. A call that loops is not: its loop tests count toward the limit of the whole run,
-  // which only the run knows, so it stays in the code and its value or its error is the run's.
-  bool TryCall(FLNodePtr& call, Slots& found, std::size_t foundBefore) const;
+  // A custom function that may loop is left to the run, as a loop is.
+  bool IsFoldableFunction(const FLCallee& callee) const;
 
   Status Fold(FLNodePtr& constant) const;
   Status EvaluateAndReplace(FLNodePtr& constant) const;
-  // `loops` tells whether the subtree made a loop test, whether or not it failed.
-  Status Compute(const FLParseTreeNode& constant, std::vector<FLStackValue>& values,
-                 bool& loops) const;
 
   FLFormulaInterface& host_;
   FLFormulaFieldDefinitionBaseInterface& definition_;
