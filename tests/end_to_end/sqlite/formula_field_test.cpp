@@ -29,6 +29,16 @@ TEST_F(ShopFormulaTest, IsListedAndComputedFromFieldsThatWereNotRequested) {
   EXPECT_EQ(Read({"Orders.ID", "Orders.Total"}), kTotals);
 }
 
+TEST_F(ShopFormulaTest, AGroupedPictureReachesTheHostWhole) {
+  ASSERT_EQ(
+      LogonWith({{u"Orders", u"Grouped", u"ToText({Orders.ID} ^ 15, '0,0.00') & '|'"}}).answer,
+      "0");
+  EXPECT_EQ(
+      Read({"Orders.ID", "Orders.Grouped"}),
+      (Lines{"11|4,1,7,7,2,4,8,1,6,9,4,1,5,6,5,0.00|", "12|1,5,4,0,7,0,2,1,5,7,4,5,8,6,4,0,0.00|",
+             "13|5,1,1,8,5,8,9,3,0,1,4,0,9,0,8,0,0.00|"}));
+}
+
 TEST_F(ShopFormulaTest, TellsApartColumnsOfTheSameName) {
   builder::Description shop = Shop();
   shop.formulas = {{u"Orders", u"Key", u"{Customers.ID} * 100 + {Orders.ID}"}};

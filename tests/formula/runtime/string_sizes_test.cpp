@@ -6,6 +6,7 @@
 
 #include "platform/text/utf8.h"
 #include "support/formula/memory_host.h"
+#include "support/formula/outcome.h"
 
 namespace tsdb {
 namespace {
@@ -41,6 +42,8 @@ TEST(StringFunctionSize, FollowsFromTheArguments) {
       {"ToText(c)", 162},
       {"ToText(n, 1, '', '.')", 56},
       {"ToText(n, '#,##0.00')", 70},
+      {"ToText(n, '#,##0', 0, ',')", 94},
+      {"ToText(n, '0,0.00')", 82},  // 18 digits, each but the first after a separator
       {"ToText(n = 0)", 30},
       {"ToText(d)", 122},
       {"ToText(t)", 62},
@@ -50,6 +53,7 @@ TEST(StringFunctionSize, FollowsFromTheArguments) {
       {"ToText(t, 'h tt', 'morn', 'evening')", 22},
       // What the formula supplies may be longer than anything in the host's formats.
       {"ToText(n, 0, wide)", 482},
+      {"ToText(n, '#,##0', 0, wide)", 442},
       {"ToText(n, '0.0', 1, '', '.')", 56},
       {"ToText(t, 'tt', wide)", 82},
       {"ToText(d, wide)", 502},
@@ -62,6 +66,15 @@ TEST(StringFunctionSize, FollowsFromTheArguments) {
     ASSERT_EQ(formula.Compile(), kOk) << c.call;
     EXPECT_EQ(formula.GetLength(), c.bytes) << c.call;
   }
+}
+
+TEST(StringFunctionSize, LeavesRoomForTheHostsOwnSeparators) {
+  FLCommonFieldFormatInfo formats;
+  formats.number.thousandsSeparator = u"___";
+  MemoryHost host;
+  ASSERT_EQ(host.Initialize(formats), kOk);
+  EXPECT_EQ(Outcome(host, "local numberVar x := 99999999999999984; ToText(x, '#,##0.00') & '|'"),
+            "string:100___000___000___000___000___000.00|");
 }
 
 }  // namespace

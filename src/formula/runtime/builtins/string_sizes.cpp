@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "formula/core/field_formats.h"
+#include "formula/core/formula_interface.h"
 #include "formula/core/parse_list.h"
 #include "formula/runtime/formatting/date_time_picture.h"
+#include "formula/runtime/formatting/number_picture.h"
 
 namespace tsdb {
 namespace {
@@ -70,7 +72,8 @@ std::int64_t PlainNumberLength(NumberOptions options) {
   return NumberLength(shape, options);
 }
 
-std::int64_t PicturedNumberLength(const FLParseTreeNode& picture, NumberOptions options) {
+// By the lengths allowed for the host's texts.
+std::int64_t AllowedPicturedNumberLength(const FLParseTreeNode& picture, NumberOptions options) {
   if (!IsStringLiteral(&picture)) {
     const std::int64_t length = FLMaxLengthOf(picture);
     return NumberLength({std::max(length, kMaxWholeDigits), length, length}, options);
@@ -89,9 +92,50 @@ std::int64_t PicturedNumberLength(const FLParseTreeNode& picture, NumberOptions 
   return NumberLength(shape, options);
 }
 
-std::int64_t AmountLength(const Arguments& arguments) {
+// Of the formula's argument, or else of the host's text.
+std::size_t LengthInUse(const FLParseTreeNode* argument, const KStringW* hostText,
+                        std::int64_t allowed) {
+  if (argument) {
+    return static_cast<std::size_t>(IsStringLiteral(argument) ? std::ssize(argument->text)
+                                                              : FLMaxLengthOf(*argument));
+  }
+  return static_cast<std::size_t>(hostText ? std::ssize(*hostText) : allowed);
+}
+
+// The longest text that the picture writes with the separators in use. Its grouping goes on into
+// the digits that it has no place for, and each of its separators may be long.
+std::int64_t LongestPicturedNumberLength(const FLParseTreeNode& picture, NumberOptions options,
+                                         const FLNumberFieldFormatInfo* host) {
+  const std::size_t decimal = LengthInUse(
+      options.decimalSeparator, host ? &host->decimalSeparator : nullptr, kDecimalSeparatorLength);
+  const FLSeparatorLengths grouped = {
+      LengthInUse(options.thousandsSeparator, host ? &host->thousandsSeparator : nullptr,
+                  kThousandsSeparatorLength),
+      decimal};
+  // With an exponent the whole part is one digit, and it is not grouped.
+  const FLSeparatorLengths scientific = {0, decimal};
+  const auto longest = [&](std::size_t wholeDigits, FLSeparatorLengths separators) {
+    const std::size_t length =
+        IsStringLiteral(&picture)
+            ? MaxNumberPictureLength(picture.text, wholeDigits, separators).value_or(0)
+            : MaxNumberPictureLength(static_cast<std::size_t>(FLMaxLengthOf(picture)), wholeDigits,
+                                     separators);
+    return static_cast<std::int64_t>(length);
+  };
+  return kSignLength +
+         std::max(longest(kMaxWholeDigits, grouped), longest(1, scientific) + kExponentLength);
+}
+
+// Where the allowances hold the longest text, the size that hosts have been given stays.
+std::int64_t PicturedNumberLength(const FLParseTreeNode& picture, NumberOptions options,
+                                  const FLNumberFieldFormatInfo* host) {
+  return std::max(AllowedPicturedNumberLength(picture, options),
+                  LongestPicturedNumberLength(picture, options, host));
+}
+
+std::int64_t AmountLength(const Arguments& arguments, const FLNumberFieldFormatInfo* host) {
   return IsString(arguments[1])
-             ? PicturedNumberLength(*arguments[1], {arguments[2], arguments[3], arguments[4]})
+             ? PicturedNumberLength(*arguments[1], {arguments[2], arguments[3], arguments[4]}, host)
              : PlainNumberLength({arguments[1], arguments[2], arguments[3]});
 }
 
@@ -111,10 +155,13 @@ std::int64_t MomentLength(const Arguments& arguments, FLPictureKind kind) {
                   static_cast<std::int64_t>(MaxDateTimeFormatLength(pictureLength, amPmLength)));
 }
 
-std::int64_t TextLength(const Arguments& arguments) {
+// `formats` are the host's, where it has any.
+std::int64_t TextLength(const Arguments& arguments, const FLCommonFieldFormatInfo* formats) {
   switch (arguments[0]->type) {
-    case FLValueType::kNumber: return AmountLength(arguments);
-    case FLValueType::kCurrency: return AmountLength(arguments) + kCurrencySymbolLength;
+    case FLValueType::kNumber: return AmountLength(arguments, formats ? &formats->number : nullptr);
+    case FLValueType::kCurrency:
+      return AmountLength(arguments, formats ? &formats->currency : nullptr) +
+             kCurrencySymbolLength;
     case FLValueType::kBoolean: return kBooleanLength;
     case FLValueType::kDate: return MomentLength(arguments, FLPictureKind::kDate);
     case FLValueType::kTime: return MomentLength(arguments, FLPictureKind::kTime);
@@ -127,14 +174,15 @@ std::int64_t TextLength(const Arguments& arguments) {
 }  // namespace
 
 std::int64_t FLTextSize(const FLParseTreeNode& value) {
-  return FLSizeOfLength(TextLength({&value}));
+  return FLSizeOfLength(TextLength({&value}, nullptr));
 }
 
 std::int64_t FLToTextSize(const FLParseTreeNode& call,
-                          FLFormulaFieldDefinitionBaseInterface& /*formula*/) {
+                          FLFormulaFieldDefinitionBaseInterface& formula) {
   Arguments arguments{};
   if (!FLUnpackList(call.second.get(), arguments) || !arguments[0]) return kMaxStringSize;
-  return FLSizeOfLength(TextLength(arguments));
+  const FLFormulaInterface* host = formula.GetFormulaInterface();
+  return FLSizeOfLength(TextLength(arguments, host ? &host->GetFormats() : nullptr));
 }
 
 }  // namespace tsdb

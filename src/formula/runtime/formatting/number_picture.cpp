@@ -1,6 +1,7 @@
 #include "formula/runtime/formatting/number_picture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "formula/core/values.h"
@@ -81,6 +82,10 @@ KStringW WholePart(View digits, View givenPicture, View thousandsSeparator) {
   return text;
 }
 
+std::size_t CappedLength(std::uint64_t length) {
+  return static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxStringLength));
+}
+
 }  // namespace
 
 std::optional<KStringW> FormatNumberByPicture(View number, View picture, FLSeparators separators) {
@@ -102,6 +107,31 @@ std::optional<KStringW> FormatNumberByPicture(View number, View picture, FLSepar
     text += exponent;
   }
   return text;
+}
+
+std::optional<std::size_t> MaxNumberPictureLength(View picture, std::size_t wholeDigits,
+                                                  FLSeparatorLengths separators) {
+  const Halves places = SplitAtPoint(picture);
+  if (!IsValid(places)) return std::nullopt;
+
+  // WholePart stops at the last place, so a "," after it writes nothing.
+  const std::u16string whole = WithRoomFor(places.whole, wholeDigits);
+  const View written = View(whole).substr(0, whole.find_last_not_of(u',') + 1);
+  const auto commas = static_cast<std::uint64_t>(std::count(written.begin(), written.end(), u','));
+  std::uint64_t length = written.size() - commas + commas * separators.thousands;
+  if (!places.fraction.empty()) length += separators.decimal + places.fraction.size();
+  return CappedLength(length);
+}
+
+std::size_t MaxNumberPictureLength(std::size_t pictureLength, std::size_t wholeDigits,
+                                   FLSeparatorLengths separators) {
+  if (pictureLength == 0) return 0;
+  // All of its characters but one place may be ",". The places that it lacks add at most one each,
+  // and none before the first digit.
+  const std::uint64_t commas =
+      std::uint64_t{pictureLength} - 1 + (std::max<std::size_t>(wholeDigits, 1) - 1);
+  return CappedLength(std::uint64_t{std::max(pictureLength, wholeDigits)} +
+                      commas * separators.thousands + separators.decimal + pictureLength);
 }
 
 }  // namespace tsdb

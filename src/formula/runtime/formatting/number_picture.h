@@ -5,6 +5,7 @@
 // leftmost group; surplus decimals are cut.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -23,5 +24,21 @@ struct FLSeparators {
 // the text is longer than kMaxStringLength.
 std::optional<KStringW> FormatNumberByPicture(std::u16string_view number,
                                               std::u16string_view picture, FLSeparators separators);
+
+// The lengths of the texts that a "," and a "." stand for.
+struct FLSeparatorLengths {
+  std::size_t thousands;
+  std::size_t decimal;
+};
+
+// The most characters that FormatNumberByPicture writes for a number without an exponent whose
+// whole part has at most `wholeDigits` digits, up to kMaxStringLength. None for a picture that it
+// refuses.
+std::optional<std::size_t> MaxNumberPictureLength(std::u16string_view picture,
+                                                  std::size_t wholeDigits,
+                                                  FLSeparatorLengths separators);
+// At least as many as any picture of that many characters writes.
+std::size_t MaxNumberPictureLength(std::size_t pictureLength, std::size_t wholeDigits,
+                                   FLSeparatorLengths separators);
 
 }  // namespace tsdb
