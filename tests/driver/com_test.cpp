@@ -47,6 +47,8 @@ TEST(VariantArguments, DatesBecomeDayNumbersAndBack) {
   EXPECT_EQ(DateTimeArgument(Variant::Date(-115858)), (CKDateTime{2299160, 0}));
   EXPECT_EQ(DateTimeArgument(Variant::Date(-115859)), (CKDateTime{2299169, 0}));
   EXPECT_EQ(DateTimeArgument(Variant::Text(u"10/4/1582 6:00")), (CKDateTime{2299159, 21600}));
+  // The second before midnight of 28 February 1500 rounds up to 1 March, as the platform reads it.
+  EXPECT_EQ(DateTimeArgument(Variant::Date(-146037.99999999)), (CKDateTime{2268992, 0}));
   EXPECT_EQ(DateTimeToVariant(2299159, 21600).date, -115869.25);
   EXPECT_EQ(DayToVariant(2299160).date, -115858);
 }

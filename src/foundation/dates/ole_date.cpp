@@ -27,12 +27,15 @@ CKDay DayOfWholeDays(double wholeDays) {
   return CKDateToDay(date.wYear, date.wMonth, date.wDay);
 }
 
-// The whole days of a date with the seconds of its time of day, a full day carried into the next.
+// The whole days of a date with the seconds of its time of day. A time that rounds up to midnight
+// moves on to the next OLE day before the platform names it: the midnight after 28 February 1500
+// is 1 March, although the foundation's calendar has a 29th. The next day of a negative date lies
+// toward zero too, for its fraction counts forward.
 std::optional<CKDateTime> MomentOf(double wholeDays, CKSeconds seconds) {
-  CKDateTime moment{DayOfWholeDays(wholeDays), seconds};
-  if (moment.day == kInvalidDay) return std::nullopt;
-  moment.Normalise();
-  return moment;
+  const CKSeconds fullDays = seconds / kSecondsPerDay;
+  const CKDay day = DayOfWholeDays(wholeDays + fullDays);
+  if (day == kInvalidDay) return std::nullopt;
+  return CKDateTime{day, seconds % kSecondsPerDay};
 }
 
 }  // namespace

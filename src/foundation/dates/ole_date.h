@@ -4,7 +4,9 @@
 // The platform names OLE dates in the Gregorian calendar all the way back. A date before the epoch
 // crosses by its year, month and day, so 1 January 1000 is -328716 on both sides, although the
 // foundation counts that date in the Julian calendar. The platform's 5 to 14 October 1582 do not
-// exist here; they read as CKDateToDay reads a skipped day, ten days later.
+// exist here; they read as CKDateToDay reads a skipped day, ten days later. A time that rounds up
+// to midnight belongs to the platform's next day, so no OLE date reads as a 29 February that only
+// the Julian calendar has: the midnight after 28 February 1500 is 1 March.
 #pragma once
 
 #include <optional>

@@ -70,6 +70,41 @@ TEST(DatesAcrossTheBoundary, KeepTheirYearMonthAndDayBothWays) {
   }
 }
 
+// A time that rounds up to midnight moves on by one of the platform's days before the day is named,
+// so the day after a 28 February that only the Julian year follows with a 29th is 1 March. Each
+// date lies some ten microseconds before midnight, which every reader rounds up.
+struct Midnight {
+  DATE date;
+  CKDay day;  // of the midnight that it reads as
+  std::u16string_view text;
+};
+
+constexpr Midnight kMidnights[] = {
+    {-657376.9999999999, 1757642, u"0100/03/01 00:00:00.00"},  // 28 February 100
+    {-328658.9999999999, 2086367, u"1000/03/01 00:00:00.00"},  // 28 February 1000
+    {-146037.9999999999, 2268992, u"1500/03/01 00:00:00.00"},  // 28 February 1500
+    {-145672.9999999999, 2269357, u"1501/03/01 00:00:00.00"},  // an ordinary year
+    {-144577.9999999999, 2270452, u"1504/02/29 00:00:00.00"},  // a leap year in both calendars
+    {-115869.9999999999, 2299160, u"1582/10/15 00:00:00.00"},  // after the last Julian date
+    {-115859.9999999999, 2299160, u"1582/10/15 00:00:00.00"},  // after the platform's 14 October
+    {-2.9999999999, 2415017, u"1899/12/29 00:00:00.00"},       // near the epoch, below zero
+    {36584.9999999999, 2451603, u"2000/02/29 00:00:00.00"},
+};
+
+TEST(DatesAcrossTheBoundary, ATimeThatRoundsUpReadsAsTheNextMidnight) {
+  for (const auto& [date, day, text] : kMidnights) {
+    SCOPED_TRACE(day);
+    EXPECT_EQ(OleDateToDay(date), day);
+    EXPECT_EQ(OleDateToDayAndSeconds(date), (CKDateTime{day, 0}));
+    EXPECT_EQ(TypedDay(Variant::Date(date)), day);
+    EXPECT_EQ(FromOleDate(date), (DbDateTime{day, 0, 0}));
+    EXPECT_EQ(DateTimeArgument(Variant::Date(date)), (CKDateTime{day, 0}));
+    EXPECT_EQ(TypedDay(PlatformText(date)), day);
+    EXPECT_EQ(DateTimeArgument(PlatformText(date)).day, day);
+    EXPECT_TRUE(FormatOleDateTime(date) == text);
+  }
+}
+
 TEST(DatesAcrossTheBoundary, ADaySkippedByTheReformReadsTenDaysLater) {
   constexpr DATE kFourteenthOfOctober1582 = -115859;
   constexpr CKDay kTwentyFourth = 2299169;
